@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Renders every picture listed in pictures.txt from sources/<name>.svg to
+# pictures/<name>.jpg (listed size) and pictures/<name>@2x.jpg (twice the size).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+need=()
+command -v rsvg-convert >/dev/null || need+=(librsvg2-bin)
+command -v convert >/dev/null || need+=(imagemagick)
+fonts=$(fc-list 2>/dev/null || true)
+[[ "$fonts" == *DejaVuSans-Bold* ]] || need+=(fonts-dejavu)
+[[ "$fonts" == *LiberationSerif* ]] || need+=(fonts-liberation)
+if ((${#need[@]})); then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${need[@]}" fontconfig >/dev/null
+fi
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p pictures
+
+render() { # name width height outfile
+    rsvg-convert -w "$2" -h "$3" -f png -o "$tmp/p.png" "sources/$1.svg"
+    # 4:4:4 keeps thin coloured lines crisp; -strip keeps the output byte-for-byte repeatable
+    convert "$tmp/p.png" -background white -alpha remove -alpha off -strip \
+        -type TrueColor -sampling-factor 1x1 -interlace none -quality 95 "$4"
+}
+
+count=0
+while read -r name w h _; do
+    [[ -z "$name" || "$name" == \#* ]] && continue
+    render "$name" "$w" "$h" "pictures/$name.jpg"
+    render "$name" $((w * 2)) $((h * 2)) "pictures/$name@2x.jpg"
+    count=$((count + 1))
+done < pictures.txt
+echo "rendered $count pictures (1x and 2x) into pictures/"

@@ -1,0 +1,258 @@
+#include "core/calculator.h"
+
+#include "core/messages.h"
+#include "core/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mensora {
+namespace {
+
+// A number too large for a double, whether it grew so in the rounding or
+// was already beyond the extended range.
+bool overflows(const Extended::DoubleResult& number)
+{
+    return number.overflow || std::isinf(number.value);
+}
+
+} // namespace
+
+Calculator::Calculator(std::vector<const PageSpec*> pages, Messages& messages, int decimals)
+    : pages_(std::move(pages))
+    , messages_(messages)
+    , decimals_(decimals)
+{
+    views_.resize(pages_.size());
+    for (std::size_t page = 0; page < pages_.size(); ++page)
+        views_[page].pictureVisible.assign(pages_[page]->pictures.size(), false);
+}
+
+bool Calculator::isPictureVisible(int page, std::string_view picture) const
+{
+    const auto& pictures = spec(page).pictures;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].name == picture)
+            return views_.at(page).pictureVisible[i];
+    }
+    return false;
+}
+
+const ShapeSpec* Calculator::shapeForCode(int page) const
+{
+    for (const ShapeSpec& shape : spec(page).shapes) {
+        if (shape.code == shapeCode_)
+            return &shape;
+    }
+    return nullptr;
+}
+
+void Calculator::select(int page, int index)
+{
+    if (views_[page].selectedIndex == index)
+        return;
+    views_[page].selectedIndex = index;
+    radioGroupClick(page);
+}
+
+void Calculator::radioGroupClick(int changedPage)
+{
+    for (int page = 0; page < pageCount(); ++page) {
+        if (page != changedPage)
+            views_[page].selectedIndex = -1;
+    }
+    for (int page = 0; page < pageCount(); ++page) {
+        const int index = views_[page].selectedIndex;
+        const auto& shapes = spec(page).shapes;
+        if (index >= 0 && index < static_cast<int>(shapes.size()))
+            shapeCode_ = shapes[index].code;
+    }
+}
+
+void Calculator::showPictures(int page, const std::array<std::string_view, 3>& pictures, bool visible)
+{
+    const auto& specs = spec(page).pictures;
+    for (std::string_view name : pictures) {
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            if (!name.empty() && specs[i].name == name)
+                views_[page].pictureVisible[i] = visible;
+        }
+    }
+}
+
+// Everything a set-up or a reset shows for a shape; the focus is left to
+// the caller.
+void Calculator::showShape(int page, const ShapeSpec& shape)
+{
+    PageView& view = views_[page];
+    view.title = shape.title;
+    for (int entry = 0; entry < 3; ++entry) {
+        view.entries[entry].text.clear();
+        view.entries[entry].visible = entry < shape.visibleEntries;
+    }
+    view.answer.clear();
+    view.captions = shape.captions;
+    for (int option = 0; option < 2; ++option)
+        view.optionVisible[option] = option == shape.option;
+    std::fill(view.pictureVisible.begin(), view.pictureVisible.end(), false);
+    const bool ticked = shape.option >= 0 && view.optionChecked[shape.option];
+    showPictures(page, ticked ? shape.optionPictures : shape.pictures, true);
+    view.description = shape.description;
+}
+
+void Calculator::setUp(int page)
+{
+    const ShapeSpec* shape = shapeForCode(page);
+    if (!shape)
+        return;
+    showShape(page, *shape);
+    if (shape->setUpFocusesEntry)
+        focusMoved(entryFocus(page));
+}
+
+void Calculator::reset(int page)
+{
+    select(page, 0);
+    showShape(page, spec(page).shapes.front());
+    focusMoved(entryFocus(page));
+}
+
+void Calculator::formActivate()
+{
+    if (activated_ || pageCount() == 0)
+        return;
+    activated_ = true;
+    select(0, 0);
+    showShape(0, spec(0).shapes.front());
+    focusMoved(entryFocus(0));
+}
+
+void Calculator::pageControlChange(int page)
+{
+    activePage_ = page;
+    if (isCalculatorPage(page))
+        reset(page);
+}
+
+void Calculator::focusMoved(Focus target)
+{
+    if (target == focus_)
+        return;
+    const Focus left = focus_;
+    focus_ = target;
+    if (left.role == Role::ShapeList && !(target.page == left.page && target.role == Role::ShapeList))
+        setUp(left.page);
+}
+
+void Calculator::shapeButtonPressed(int page, int /*index*/)
+{
+    focusMoved({page, Role::ShapeList});
+}
+
+void Calculator::shapeButtonReleased(int page, int index, bool leftButton)
+{
+    if (leftButton)
+        select(page, index);
+    focusMoved(entryFocus(page));
+}
+
+void Calculator::shapeKeySelected(int page, int index)
+{
+    select(page, index);
+}
+
+void Calculator::descriptionPressed(int page)
+{
+    focusMoved(entryFocus(page));
+}
+
+void Calculator::optionClicked(int page, int option)
+{
+    PageView& view = views_[page];
+    view.optionChecked[option] = !view.optionChecked[option];
+    for (const ShapeSpec& shape : spec(page).shapes) {
+        if (shape.option != option)
+            continue;
+        showPictures(page, shape.pictures, !view.optionChecked[option]);
+        showPictures(page, shape.optionPictures, view.optionChecked[option]);
+    }
+    focusMoved(entryFocus(page));
+}
+
+bool Calculator::checksPass(int page, const ShapeSpec& shape, const std::array<bool, 3>& present)
+{
+    for (const EntryCheck& check : shape.checks) {
+        if (check.entry < 0 || present[check.entry])
+            continue;
+        messages_.information(check.message);
+        // A selection changed by the arrow keys has not been set up yet, so
+        // the entry named may be hidden: entry 1 is always there.
+        const bool visible = views_[page].entries[check.entry].visible;
+        focusMoved(entryFocus(page, visible ? check.entry : 0));
+        return false;
+    }
+    return true;
+}
+
+void Calculator::calculate(int page)
+{
+    PageView& view = views_[page];
+    Measures measures;
+    std::array<bool, 3> present{};
+    for (std::size_t entry = 0; entry < spec(page).entries.size(); ++entry) {
+        const std::u16string& text = view.entries[entry].text;
+        const std::optional<Extended> parsed = parseEntry(text);
+        if (!parsed)
+            continue;
+        const Extended::DoubleResult number = parsed->toDouble();
+        if (overflows(number)) {
+            messages_.error(overflowMessage);
+            return;
+        }
+        measures[entry] = Extended(number.value);
+        present[entry] = !text.empty();
+    }
+
+    const ShapeSpec* shape = shapeForCode(page);
+    if (!shape || !checksPass(page, *shape, present))
+        return;
+    const bool ticked = shape->option >= 0 && view.optionChecked[shape->option];
+    const Formula formula = ticked ? shape->optionFormula : shape->formula;
+    if (!formula)
+        return;
+    const Extended::DoubleResult result = formula(measures).toDouble();
+    if (overflows(result)) {
+        messages_.error(overflowMessage);
+        return;
+    }
+    view.answer = formatAnswer(result.value, decimals_);
+    if (shape->focusEntryAfterAnswer)
+        focusMoved(entryFocus(page));
+}
+
+void Calculator::clear(int page)
+{
+    PageView& view = views_[page];
+    for (EntryView& entry : view.entries)
+        entry.text.clear();
+    view.answer.clear();
+    focusMoved(entryFocus(page));
+}
+
+void Calculator::chooseDecimals(int decimals)
+{
+    decimals_ = decimals;
+    if (!isCalculatorPage(activePage_))
+        return;
+    calculate(activePage_);
+    focusMoved(entryFocus(activePage_));
+}
+
+EntryEdit Calculator::entryEdited(int page, int entry, EntryEdit edit)
+{
+    edit = applyChangeRule(std::move(edit));
+    views_[page].entries[entry].text = edit.text;
+    return edit;
+}
+
+} // namespace mensora

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/entry_rules.h"
+#include "core/page_spec.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mensora {
+
+class Messages;
+
+// Which control of which page holds the keyboard focus.
+enum class Role {
+    None,
+    ShapeList,
+    Entry,
+    Option,
+    Description,
+    Answer,
+    CalculateButton,
+    ClearButton,
+};
+
+struct Focus {
+    int page = -1;
+    Role role = Role::None;
+    int index = 0; // the entry or option, counted from 0
+
+    friend bool operator==(const Focus&, const Focus&) = default;
+};
+
+struct EntryView {
+    std::u16string text;
+    bool visible = true;
+};
+
+// The view-state of one calculator page: what its controls show.
+struct PageView {
+    int selectedIndex = -1;
+    std::array<EntryView, 3> entries;
+    std::array<std::string_view, 3> captions;
+    std::string_view title;
+    std::string answer;
+    std::string_view description;
+    std::vector<bool> pictureVisible; // in the order of the page's pictures
+    std::array<bool, 2> optionVisible{};
+    std::array<bool, 2> optionChecked{};
+};
+
+// The model of the main window's calculator pages: the shape code shared by
+// all pages, the shape lists, the view-state of every page, the active page
+// and the keyboard focus. The window feeds user events in and mirrors the
+// view-state out; every focus move goes through here, so that leaving a
+// shape list runs its page's set-up exactly once.
+//
+// Pages are numbered in tab order; the pages given to the constructor are
+// the calculator pages, and a page number beyond them (the About page) is a
+// page without calculator.
+class Calculator {
+public:
+    Calculator(std::vector<const PageSpec*> pages, Messages& messages, int decimals = 0);
+
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    const PageSpec& spec(int page) const { return *pages_.at(page); }
+    const PageView& view(int page) const { return views_.at(page); }
+    bool isCalculatorPage(int page) const { return page >= 0 && page < pageCount(); }
+    bool isPictureVisible(int page, std::string_view picture) const;
+
+    double shapeCode() const { return shapeCode_; }
+    int decimals() const { return decimals_; }
+    int activePage() const { return activePage_; }
+    Focus focus() const { return focus_; }
+    Focus entryFocus(int page, int entry = 0) const { return {page, Role::Entry, entry}; }
+
+    // The window's first activation: the circle page set up for its first
+    // shape, the focus in its entry. Later activations do nothing.
+    void formActivate();
+    // Another page was brought to the front.
+    void pageControlChange(int page);
+    // The focus moved to `target` (Tab, a click, the program).
+    void focusMoved(Focus target);
+
+    // Mouse flow on an item button of a shape list.
+    void shapeButtonPressed(int page, int index);
+    void shapeButtonReleased(int page, int index, bool leftButton);
+    // The arrow keys moved to another item while the list has the focus.
+    void shapeKeySelected(int page, int index);
+    // A mouse press in a page's description box.
+    void descriptionPressed(int page);
+    // The user ticked or unticked an option box.
+    void optionClicked(int page, int option);
+
+    void calculate(int page);
+    void clear(int page);
+    // A choice from the decimal-point menu: recalculates the page in front.
+    void chooseDecimals(int decimals);
+
+    // The text of an entry was changed by the user; returns it with the
+    // change rule applied, as the entry must now show it.
+    EntryEdit entryEdited(int page, int entry, EntryEdit edit);
+
+private:
+    const ShapeSpec* shapeForCode(int page) const;
+    void select(int page, int index);
+    void radioGroupClick(int changedPage);
+    void showShape(int page, const ShapeSpec& shape);
+    void showPictures(int page, const std::array<std::string_view, 3>& pictures, bool visible);
+    void setUp(int page);
+    void reset(int page);
+    bool checksPass(int page, const ShapeSpec& shape, const std::array<bool, 3>& present);
+
+    std::vector<const PageSpec*> pages_;
+    std::vector<PageView> views_;
+    Messages& messages_;
+    double shapeCode_ = 0;
+    int decimals_ = 0;
+    int activePage_ = 0;
+    Focus focus_;
+    bool activated_ = false;
+};
+
+} // namespace mensora

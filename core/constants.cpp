@@ -1,0 +1,29 @@
+#include "core/constants.h"
+
+namespace mensora::constants {
+
+Extended P()
+{
+    static const Extended value = Extended::decimal(31415926536, 10);
+    return value;
+}
+
+Extended P2()
+{
+    static const Extended value = Extended::decimal(62831853072, 10);
+    return value;
+}
+
+Extended Q()
+{
+    static const Extended value = Extended::decimal(125663706144, 10);
+    return value;
+}
+
+Extended T()
+{
+    static const Extended value = Extended::decimal(2617993878, 10);
+    return value;
+}
+
+} // namespace mensora::constants

@@ -1,0 +1,208 @@
+#include "pages/surface_area_page.h"
+
+#include "core/constants.h"
+
+namespace mensora {
+namespace {
+
+using constants::P;
+using constants::P2;
+using constants::Q;
+
+constexpr EntrySpec entries[] = {
+    {"GOSAinput1", "GOSAText1", {120, 10, 120, 21}, {120, 32, 120, 17}},
+    {"GOSAinput2", "GOSAText2", {254, 10, 120, 21}, {254, 32, 120, 17}},
+    {"GOSAinput3", "GOSAText3", {388, 10, 120, 21}, {388, 32, 120, 17}},
+};
+
+// Each formula picture is centred in a box of this size; a few of the boxes
+// sit eight pixels left or right of the others.
+constexpr Rect formulaBox = {296, 64, 185, 81};
+constexpr Rect formulaBoxLeft = {288, 64, 185, 81};
+constexpr Rect formulaBoxRight = {304, 64, 185, 81};
+
+constexpr PictureSpec pictures[] = {
+    {"cube2", {130, 60, 118, 113}},
+    {"cuboid2", {130, 60, 150, 116}},
+    {"prism2", {130, 60, 126, 127}},
+    {"Pyramid2", {130, 60, 118, 110}},
+    {"cylinder2wo", {130, 60, 107, 122}},
+    {"cylinder2w", {130, 60, 107, 122}},
+    {"sphere2", {130, 60, 108, 108}},
+    {"Cone2", {130, 60, 94, 128}},
+    {"Cone2b", {130, 60, 94, 128}},
+    {"satorus", {128, 56, 105, 105}, PictureFit::Stretched},
+    {"FormulaImageC1", formulaBox, PictureFit::Centred},
+    {"FormulaImageC2", {288, 64, 201, 81}, PictureFit::Centred},
+    {"FormulaImageC3", formulaBoxRight, PictureFit::Centred},
+    {"FormulaImageC4", formulaBox, PictureFit::Centred},
+    {"FormulaImageC5", formulaBox, PictureFit::Centred},
+    {"FormulaImageC5b", formulaBoxRight, PictureFit::Centred},
+    {"FormulaImageC6", formulaBox, PictureFit::Centred},
+    {"FormulaImageC7", formulaBoxLeft, PictureFit::Centred},
+    {"FormulaImageC7b", formulaBox, PictureFit::Centred},
+    {"TorusImage1", formulaBox, PictureFit::Centred},
+};
+
+// Both boxes share one place over entry 3, which their solids never show.
+constexpr int withEnds = 0;
+constexpr int withBase = 1;
+constexpr OptionSpec options[] = {
+    {"WithEnds", "with ends", {416, 12, 73, 17}},
+    {"WithBase", "with base", {416, 12, 73, 17}},
+};
+
+constexpr std::string_view radiusMessage = "Please input the length of the radius!";
+constexpr std::string_view heightMessage = "Please input the perpendicular height!";
+constexpr std::string_view lengthMessage = "Please input the length of the base!";
+constexpr std::string_view breadthMessage = "Please input the breadth of the base!";
+constexpr std::string_view radiusCaption = "r = length of radius";
+constexpr std::string_view heightCaption = "h = perpendicular height";
+constexpr std::string_view lengthCaption = "l = length of base";
+constexpr std::string_view breadthCaption = "b = breadth of base";
+
+// The cone's curved surface, pi r h, with h as typed: no slant height is
+// derived. With its base the disc is added to it.
+Extended coneSide(const Measures& x)
+{
+    return (P() * x[0]) * x[1];
+}
+
+constexpr ShapeSpec shapes[] = {
+    {
+        .item = "Cube",
+        .code = 1111,
+        .title = "Surface Area of a Cube",
+        .captions = {"a = length of any side"},
+        .visibleEntries = 1,
+        .pictures = {"cube2", "FormulaImageC1"},
+        .description = "\rA symmetrical block with all side lengths equal\rand made up of six square faces.",
+        .checks = {{{0, "Please input the length of any side!"}}},
+        .formula = [](const Measures& x) { return (x[0] * x[0]) * whole(6); },
+        .focusEntryAfterAnswer = false,
+    },
+    {
+        // x1 = h, x2 = l, x3 = b.
+        .item = "Cuboid",
+        .code = 2222,
+        .title = "Surface Area of a Cuboid",
+        .captions = {heightCaption, lengthCaption, breadthCaption},
+        .visibleEntries = 3,
+        .pictures = {"cuboid2", "FormulaImageC2"},
+        .description = "\r\rA rectangular-shaped block made up of six rectangular faces.",
+        .checks = {{{0, heightMessage}, {1, lengthMessage}, {2, breadthMessage}}},
+        .formula = [](const Measures& x) { return (((x[1] * x[2]) + (x[0] * x[1])) + (x[0] * x[2])) * whole(2); },
+        .focusEntryAfterAnswer = false,
+    },
+    {
+        // x1 = b, x2 = h, x3 = l.
+        .item = "Prism",
+        .code = 3333,
+        .title = "Surface Area of a Prism",
+        .captions = {breadthCaption, heightCaption, lengthCaption},
+        .visibleEntries = 3,
+        .pictures = {"prism2", "FormulaImageC3"},
+        .description = "\r\rAny geometric shape that has a uniform area of cross-section.",
+        .checks = {{{0, "Please input the breadth of base!"}, {1, heightMessage}, {2, lengthMessage}}},
+        .formula = [](const Measures& x) { return (x[0] * x[1]) + ((whole(3) * x[2]) * x[0]); },
+        .focusEntryAfterAnswer = false,
+    },
+    {
+        // Two measures here, not the three of the volume page.
+        .item = "Pyramid",
+        .code = 4444,
+        .title = "Surface Area of a Pyramid",
+        .captions = {breadthCaption, heightCaption},
+        .visibleEntries = 2,
+        .pictures = {"Pyramid2", "FormulaImageC4"},
+        .description = "\r\rA solid shape with a flat base and sides meeting at a vertex.",
+        .checks = {{{0, breadthMessage}, {1, heightMessage}}},
+        .formula = [](const Measures& x) { return ((whole(2) * x[0]) * x[1]) + (x[0] * x[0]); },
+        .focusEntryAfterAnswer = false,
+    },
+    {
+        // The curved side only, or with both ends while "with ends" is ticked.
+        .item = "Cylinder",
+        .code = 5555,
+        .title = "Surface Area of a Cylinder",
+        .captions = {radiusCaption, heightCaption},
+        .visibleEntries = 2,
+        .pictures = {"cylinder2wo", "FormulaImageC5"},
+        .description = "\r\rA shape with uniform area of cross-section and circular ends.",
+        .checks = {{{0, radiusMessage}, {1, heightMessage}}},
+        .formula = [](const Measures& x) { return ((P() * x[0]) * whole(2)) * x[1]; },
+        .focusEntryAfterAnswer = false,
+        .option = withEnds,
+        .optionPictures = {"cylinder2w", "FormulaImageC5b"},
+        .optionFormula = [](const Measures& x) { return (P2() * x[0]) * (x[0] + x[1]); },
+    },
+    {
+        .item = "Sphere",
+        .code = 6666,
+        .title = "Surface Area of a Sphere",
+        .captions = {radiusCaption},
+        .visibleEntries = 1,
+        .pictures = {"sphere2", "FormulaImageC6"},
+        .description = "\r\rA perfectly rounded 3-D geometric solid.",
+        .checks = {{{0, radiusMessage}}},
+        .formula = [](const Measures& x) { return (x[0] * x[0]) * Q(); },
+    },
+    {
+        .item = "Cone",
+        .code = 7777,
+        .title = "Surface Area of a Cone",
+        .captions = {radiusCaption, heightCaption},
+        .visibleEntries = 2,
+        .pictures = {"Cone2", "FormulaImageC7"},
+        .description = "A geometric solid consisting of a plane base bounded by a closed\r"
+                       "curve, usually a circle or an ellipse, every point of which is joined to a\r"
+                       "fixed point, the vertex, lying outside the plane of the base. A right\r"
+                       "circular cone has a vertex perpendicularly above or below the centre\r"
+                       "of a circular base.",
+        .checks = {{{0, radiusMessage}, {1, heightMessage}}},
+        .formula = coneSide,
+        .option = withBase,
+        .optionPictures = {"Cone2b", "FormulaImageC7b"},
+        .optionFormula = [](const Measures& x) { return coneSide(x) + ((P() * x[0]) * x[0]); },
+    },
+    {
+        // A ring torus from r, the radius of the circle through the middle
+        // of its tube, and h, the tube's thickness: 2 pi r times pi h.
+        .item = "Torus",
+        .code = 8888,
+        .title = "Surface Area of a Torus",
+        .captions = {radiusCaption, heightCaption},
+        .visibleEntries = 2,
+        .pictures = {"satorus", "TorusImage1"},
+        .description = "\r\rThe surface of a three-dimensional figure shaped like a doughnut.",
+        .checks = {{{0, radiusMessage}, {1, heightMessage}}},
+        .formula = [](const Measures& x) { return ((P2() * P()) * x[0]) * x[1]; },
+    },
+};
+
+constexpr PageSpec page = {
+    .pageName = "TabSheet3",
+    .shapeListName = "GOSA",
+    .shapeListPlace = {5, 5, 110, 240},
+    .entries = entries,
+    .maxLength = 10,
+    .titlePanel = {"Panel7", {264, 220, 249, 25}, "Name2", {3, 3, 244, 18}},
+    .answerCaption = {"AnswerText3", {128, 188, 94, 16}, "The Answer is :-"},
+    .answer = {"GOSAanswer", {230, 188, 266, 16}},
+    .descriptionPanel = {"Panel12", {5, 252, 508, 117}, "SAreaRichEdit", {8, 8, 493, 103}},
+    .frame = {"Shape2", {120, 50, 394, 163}},
+    .calculateButton = {"CalcButtonSArea", {120, 220, 60, 25}, "Calc&ulate"},
+    .clearButton = {"ClearButtonSArea", {190, 220, 65, 25}, "Clear &Input"},
+    .pictures = pictures,
+    .options = options,
+    .shapes = shapes,
+};
+
+} // namespace
+
+const PageSpec& surfaceAreaPage()
+{
+    return page;
+}
+
+} // namespace mensora

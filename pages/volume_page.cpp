@@ -1,0 +1,231 @@
+#include "pages/volume_page.h"
+
+#include "core/constants.h"
+
+namespace mensora {
+namespace {
+
+using constants::P;
+using constants::Q;
+using constants::T;
+
+constexpr std::string_view entryHint = " Put your figure in here ";
+
+constexpr EntrySpec entries[] = {
+    {"GOVinput1", "GOVText1", {120, 10, 120, 21}, {120, 32, 120, 17}, entryHint},
+    {"GOVinput2", "GOVText2", {254, 10, 120, 21}, {254, 32, 120, 17}, entryHint},
+    {"GOVinput3", "GOVText3", {388, 10, 120, 21}, {388, 32, 120, 17}, entryHint},
+};
+
+constexpr Rect formulaBox = {296, 64, 185, 81};
+
+constexpr PictureSpec pictures[] = {
+    {"Cube3", {130, 60, 118, 113}},
+    {"cuboid3", {130, 60, 150, 117}},
+    {"Prism3", {130, 60, 126, 127}},
+    {"Pyramid3", {130, 60, 125, 110}},
+    {"Cylinder3", {130, 60, 107, 122}},
+    {"Sphere3", {130, 60, 108, 108}},
+    {"Cone3", {130, 60, 94, 128}},
+    {"TruncatedCone3", {130, 60, 95, 107}},
+    {"barrel3", {130, 60, 104, 121}},
+    {"volumetorus", {128, 56, 105, 105}, PictureFit::Stretched},
+    {"FormulaImageD1", formulaBox, PictureFit::Centred},
+    {"FormulaImageD2", formulaBox, PictureFit::Centred},
+    {"FormulaImageD3", formulaBox, PictureFit::Centred},
+    {"FormulaImageD4", formulaBox, PictureFit::Centred},
+    {"FormulaImageD5", formulaBox, PictureFit::Centred},
+    {"FormulaImageD6", formulaBox, PictureFit::Centred},
+    {"FormulaImageD7", formulaBox, PictureFit::Centred},
+    {"FormulaImageD8", formulaBox, PictureFit::Centred},
+    {"FormulaImageD9", formulaBox, PictureFit::Centred},
+    {"formulatorus2", {296, 72, 193, 81}, PictureFit::Centred},
+};
+
+constexpr std::string_view heightMessage = "Please input the perpendicular height!";
+constexpr std::string_view lengthMessage = "Please input the length of the base!";
+constexpr std::string_view breadthMessage = "Please input the breadth of the base!";
+constexpr std::string_view radiusMessage = "Please input the length of the radius!";
+constexpr std::string_view smallerDiameterMessage = "Please input the smaller diameter!";
+constexpr std::string_view greaterDiameterMessage = "Please input the greater diameter!";
+constexpr std::string_view heightCaption = "h = perpendicular height";
+constexpr std::string_view lengthCaption = "l = length of base";
+constexpr std::string_view breadthCaption = "b = breadth of base";
+constexpr std::string_view radiusCaption = "r = length of radius";
+constexpr std::string_view smallerDiameterCaption = "d1 = smaller diameter";
+constexpr std::string_view greaterDiameterCaption = "d2 = greater diameter";
+
+// The three measures multiplied in entry order: the cuboid's volume, and
+// the prism's and the pyramid's before their division.
+Extended productOfThree(const Measures& x)
+{
+    return (x[0] * x[1]) * x[2];
+}
+
+// The radius squared times pi times the height: the cylinder's volume, and
+// the cone's before its division.
+Extended cylinderVolume(const Measures& x)
+{
+    return ((x[0] * x[0]) * P()) * x[1];
+}
+
+constexpr ShapeSpec shapes[] = {
+    {
+        .item = "Cube",
+        .code = 11111,
+        .title = "Volume of a Cube",
+        .captions = {"a = length of any side"},
+        .visibleEntries = 1,
+        .pictures = {"Cube3", "FormulaImageD1"},
+        .description = "\rA symmetrical block with all side lengths equal\rand made up of six square faces.",
+        .checks = {{{0, "Please input the length of any side!"}}},
+        .formula = [](const Measures& x) { return (x[0] * x[0]) * x[0]; },
+        .focusEntryAfterAnswer = false,
+    },
+    {
+        .item = "Cuboid",
+        .code = 22222,
+        .title = "Volume of a Cuboid",
+        .captions = {heightCaption, lengthCaption, breadthCaption},
+        .visibleEntries = 3,
+        .pictures = {"cuboid3", "FormulaImageD2"},
+        .description = "\r\rA rectangular-shaped block made up of six rectangular faces.",
+        .checks = {{{0, heightMessage}, {1, lengthMessage}, {2, breadthMessage}}},
+        .formula = productOfThree,
+        .focusEntryAfterAnswer = false,
+    },
+    {
+        .item = "Prism",
+        .code = 33333,
+        .title = "Volume of a Prism",
+        .captions = {breadthCaption, heightCaption, lengthCaption},
+        .visibleEntries = 3,
+        .pictures = {"Prism3", "FormulaImageD3"},
+        .description = "\r\rAny geometric shape that has a uniform area of cross-section.",
+        .checks = {{{0, breadthMessage}, {1, heightMessage}, {2, lengthMessage}}},
+        .formula = [](const Measures& x) { return productOfThree(x) / whole(2); },
+        .focusEntryAfterAnswer = false,
+    },
+    {
+        .item = "Pyramid",
+        .code = 44444,
+        .title = "Volume of a Pyramid",
+        .captions = {breadthCaption, heightCaption, lengthCaption},
+        .visibleEntries = 3,
+        .pictures = {"Pyramid3", "FormulaImageD4"},
+        .description = "\r\rA solid shape with a flat base and sides meeting at a vertex.",
+        .checks = {{{0, breadthMessage}, {1, heightMessage}, {2, lengthMessage}}},
+        .formula = [](const Measures& x) { return productOfThree(x) / whole(3); },
+        .focusEntryAfterAnswer = false,
+    },
+    {
+        .item = "Cylinder",
+        .code = 55555,
+        .title = "Volume of a Cylinder",
+        .captions = {radiusCaption, heightCaption},
+        .visibleEntries = 2,
+        .pictures = {"Cylinder3", "FormulaImageD5"},
+        .description = "\r\rA shape with uniform area of cross-section and circular ends.",
+        .checks = {{{0, radiusMessage}, {1, heightMessage}}},
+        .formula = cylinderVolume,
+        .focusEntryAfterAnswer = false,
+    },
+    {
+        .item = "Sphere",
+        .code = 66666,
+        .title = "Volume of a Sphere",
+        .captions = {radiusCaption},
+        .visibleEntries = 1,
+        .pictures = {"Sphere3", "FormulaImageD6"},
+        .description = "\r\rA perfectly rounded 3-D geometric solid.",
+        .checks = {{{0, radiusMessage}}},
+        .formula = [](const Measures& x) { return (((x[0] * x[0]) * x[0]) * Q()) / whole(3); },
+        .focusEntryAfterAnswer = false,
+    },
+    {
+        .item = "Cone",
+        .code = 77777,
+        .title = "Volume of a Cone",
+        .captions = {radiusCaption, heightCaption},
+        .visibleEntries = 2,
+        .pictures = {"Cone3", "FormulaImageD7"},
+        .description = "A geometric solid consisting of a plane base bounded by a closed\r"
+                       "curve, usually a circle or an ellipse, every point of which is joined to a\r"
+                       "fixed point, the vertex, lying outside the plane of the base. A right\r"
+                       "circular cone has a vertex perpendicularly above or below the centre\r"
+                       "of a circular base.",
+        .checks = {{{0, radiusMessage}, {1, heightMessage}}},
+        .formula = [](const Measures& x) { return cylinderVolume(x) / whole(3); },
+    },
+    {
+        // The mean of the two end areas times the height, as its formula
+        // picture has it, not the exact frustum.
+        .item = "Truncated Cone",
+        .code = 88888,
+        .title = "Volume of a Truncated Cone",
+        .captions = {"d1 = smaller radius", "d2 = greater radius", heightCaption},
+        .visibleEntries = 3,
+        .pictures = {"TruncatedCone3", "FormulaImageD8"},
+        .description = "A geometric solid consisting of a plane base bounded by a closed\r"
+                       "curve, usually a circle or an ellipse, every point of which is joined to a\r"
+                       "fixed point, the vertex, lying outside the plane of the base. A right\r"
+                       "circular cone has a vertex perpendicularly above or below the centre\r"
+                       "of a circular base with the tip missing.",
+        .checks = {{{0, "Please input the smaller radius!"}, {1, "Please input the greater radius!"}, {2, heightMessage}}},
+        .formula = [](const Measures& x) { return ((((x[0] * x[0]) + (x[1] * x[1])) * P()) / whole(2)) * x[2]; },
+    },
+    {
+        // pi h (2D^2 + d^2) / 12 with D, the greater diameter, the one doubled.
+        .item = "Barrel",
+        .code = 99999,
+        .title = "Volume of a Barrel",
+        .captions = {heightCaption, smallerDiameterCaption, greaterDiameterCaption},
+        .visibleEntries = 3,
+        .pictures = {"barrel3", "FormulaImageD9"},
+        .description = "\r\rA cylinder type vessel with bulging sides and flat circular ends.",
+        .checks = {{{0, heightMessage}, {1, smallerDiameterMessage}, {2, greaterDiameterMessage}}},
+        .formula = [](const Measures& x) { return (T() * x[0]) * (((x[2] * x[2]) * whole(2)) + (x[1] * x[1])); },
+    },
+    {
+        // A ring torus from the thickness of its tube, h, the diameter of its
+        // hole, d1, and its outer diameter, d2: the tube's cross-section,
+        // pi h^2 / 4, swept round the mean circle, pi (d1 + d2) / 2.
+        .item = "Torus",
+        .code = 10000,
+        .title = "Volume of a Torus",
+        .captions = {heightCaption, smallerDiameterCaption, greaterDiameterCaption},
+        .visibleEntries = 3,
+        .pictures = {"volumetorus", "formulatorus2"},
+        .description = "\r\rThe surface of a three-dimensional figure shaped like a doughnut.",
+        .checks = {{{0, heightMessage}, {1, smallerDiameterMessage}, {2, greaterDiameterMessage}}},
+        .formula = [](const Measures& x) { return (((P() * P()) * (x[0] * x[0])) * (x[1] + x[2])) / whole(8); },
+    },
+};
+
+constexpr PageSpec page = {
+    .pageName = "TabSheet4",
+    .shapeListName = "GOV",
+    .shapeListPlace = {5, 5, 110, 241},
+    .entries = entries,
+    .maxLength = 10,
+    .titlePanel = {"Panel9", {264, 220, 249, 25}, "Name3", {3, 3, 244, 18}},
+    .answerCaption = {"Label19", {128, 188, 94, 16}, "The Answer is :-"},
+    .answer = {"GOVanswer", {238, 188, 266, 16}},
+    .descriptionPanel = {"Panel13", {5, 252, 508, 117}, "VolumeRichEdit", {8, 8, 493, 103}},
+    .frame = {"Shape3", {120, 50, 394, 163}},
+    .calculateButton = {"CalcButtonVolume", {120, 220, 60, 25}, "Calc&ulate"},
+    .clearButton = {"ClearButtonVolume", {190, 220, 65, 25}, "Clear &Input"},
+    .calculateHint = " Click here to calculate ",
+    .shapeListFirstInTabOrder = true,
+    .pictures = pictures,
+    .shapes = shapes,
+};
+
+} // namespace
+
+const PageSpec& volumePage()
+{
+    return page;
+}
+
+} // namespace mensora

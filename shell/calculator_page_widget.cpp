@@ -1,0 +1,267 @@
+#include "shell/calculator_page_widget.h"
+
+#include "shell/fonts.h"
+#include "shell/page_controls.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace mensora {
+namespace {
+
+QString text(std::string_view view)
+{
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+QRect rect(const Rect& r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+
+template <typename Widget>
+Widget* placed(Widget* widget, std::string_view name, const Rect& place)
+{
+    widget->setObjectName(text(name));
+    widget->setGeometry(rect(place));
+    return widget;
+}
+
+QLabel* captionLabel(QWidget* parent, const EntrySpec& entry)
+{
+    auto* label = placed(new QLabel(parent), entry.captionName, entry.captionPlace);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 12));
+    return label;
+}
+
+// A panel with a raised bevel holding one child.
+QWidget* panel(QWidget* parent, const PanelSpec& spec)
+{
+    auto* frame = placed(new QFrame(parent), spec.name, spec.place);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(1);
+    return frame;
+}
+
+} // namespace
+
+CalculatorPageWidget::CalculatorPageWidget(Calculator& calculator, int page, QWidget* sheet, std::function<void()> changed)
+    : QObject(sheet)
+    , calculator_(calculator)
+    , page_(page)
+    , spec_(calculator.spec(page))
+    , changed_(std::move(changed))
+{
+    sheet->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 12));
+    // Creation order is tab order and stacking order: the frame lies
+    // behind the pictures and the answer.
+    if (spec_.shapeListFirstInTabOrder) {
+        buildShapeList(sheet);
+        buildEntries(sheet);
+    } else {
+        buildEntries(sheet);
+        buildShapeList(sheet);
+    }
+    for (const OptionSpec& option : spec_.options) {
+        auto* box = placed(new QCheckBox(text(option.caption), sheet), option.name, option.place);
+        const int index = static_cast<int>(options_.size());
+        connect(box, &QCheckBox::clicked, this, [this, index] { act([&] { calculator_.optionClicked(page_, index); }); });
+        options_.push_back(box);
+    }
+
+    QWidget* descriptionPanel = panel(sheet, spec_.descriptionPanel);
+    description_ = placed(new DescriptionBox(descriptionPanel), spec_.descriptionPanel.childName,
+                          spec_.descriptionPanel.childPlace);
+    connect(description_, &DescriptionBox::pressed, this, [this] { act([&] { calculator_.descriptionPressed(page_); }); });
+
+    placed(new FrameBox(sheet), spec_.frame.name, spec_.frame.place);
+    buildPictures(sheet);
+    auto* answerCaption = placed(new QLabel(text(spec_.answerCaption.text), sheet), spec_.answerCaption.name,
+                                 spec_.answerCaption.place);
+    answerCaption->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 15));
+    answerCaption->setAutoFillBackground(true);
+    answerCaption->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    answer_ = placed(new AnswerField(spec_.answerPixelHeight, sheet), spec_.answer.name, spec_.answer.place);
+
+    for (const NoteSpec& note : spec_.notes) {
+        auto* label = placed(new QLabel(text(note.text), sheet), note.name, note.place);
+        label->setFont(Fonts::pixelFont(text(note.family), note.pixelHeight));
+        label->setAlignment((note.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    }
+
+    buildButtons(sheet);
+    QWidget* titlePanel = panel(sheet, spec_.titlePanel);
+    title_ = placed(new QLabel(titlePanel), spec_.titlePanel.childName, spec_.titlePanel.childPlace);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 15, true));
+    title_->setStyleSheet(QStringLiteral("color: red;"));
+}
+
+void CalculatorPageWidget::buildShapeList(QWidget* sheet)
+{
+    shapeList_ = placed(new QGroupBox(sheet), spec_.shapeListName, spec_.shapeListPlace);
+    const int count = static_cast<int>(spec_.shapes.size());
+    // The items share the height of the group evenly, as a radio group
+    // lays them out.
+    constexpr int top = 8;
+    constexpr int bottom = 4;
+    const int slot = (spec_.shapeListPlace.height - top - bottom) / count;
+    for (int index = 0; index < count; ++index) {
+        auto* button = new ShapeButton(text(spec_.shapes[index].item), index, shapeList_);
+        button->setObjectName(QStringLiteral("%1Item%2").arg(text(spec_.shapeListName)).arg(index));
+        button->setGeometry(8, top + index * slot + (slot - 17) / 2, spec_.shapeListPlace.width - 12, 17);
+        connect(button, &ShapeButton::shapePressed, this,
+                [this](int i) { act([&] { calculator_.shapeButtonPressed(page_, i); }); });
+        connect(button, &ShapeButton::shapeReleased, this,
+                [this](int i, bool left) { act([&] { calculator_.shapeButtonReleased(page_, i, left); }); });
+        connect(button, &ShapeButton::shapeStepped, this, &CalculatorPageWidget::stepShape);
+        connect(button, &ShapeButton::shapeChosenByKey, this,
+                [this](int i) { act([&] { calculator_.shapeKeySelected(page_, i); }); });
+        shapeButtons_.push_back(button);
+    }
+}
+
+void CalculatorPageWidget::buildEntries(QWidget* sheet)
+{
+    for (const EntrySpec& spec : spec_.entries) {
+        auto* entry = placed(new NumericEntry(sheet), spec.name, spec.place);
+        entry->setMaxLength(spec_.maxLength);
+        if (!spec.hint.empty())
+            entry->setToolTip(text(spec.hint));
+        const int index = static_cast<int>(entries_.size());
+        connect(entry, &QLineEdit::textChanged, this, [this, index] { entryChanged(index); });
+        entries_.push_back(entry);
+        captions_.push_back(captionLabel(sheet, spec));
+    }
+}
+
+void CalculatorPageWidget::buildPictures(QWidget* sheet)
+{
+    for (const PictureSpec& spec : spec_.pictures)
+        pictures_.push_back(placed(new PictureBox(text(spec.fileName()), spec.fit, sheet), spec.name, spec.place));
+}
+
+void CalculatorPageWidget::buildButtons(QWidget* sheet)
+{
+    calculateButton_ = placed(new AcceleratedButton(text(spec_.calculateButton.text), sheet),
+                              spec_.calculateButton.name, spec_.calculateButton.place);
+    if (!spec_.calculateHint.empty())
+        calculateButton_->setToolTip(text(spec_.calculateHint));
+    clearButton_ = placed(new AcceleratedButton(text(spec_.clearButton.text), sheet), spec_.clearButton.name,
+                          spec_.clearButton.place);
+    connect(calculateButton_, &QPushButton::clicked, this, [this] { act([&] { calculator_.calculate(page_); }); });
+    connect(clearButton_, &QPushButton::clicked, this, [this] { act([&] { calculator_.clear(page_); }); });
+}
+
+template <typename Action>
+void CalculatorPageWidget::act(Action action)
+{
+    action();
+    changed_();
+}
+
+void CalculatorPageWidget::entryChanged(int entry)
+{
+    if (mirroring_)
+        return;
+    NumericEntry* edit = entries_[entry];
+    const EntryEdit shown = calculator_.entryEdited(page_, entry, {edit->text().toStdU16String(), edit->cursorPosition()});
+    const QString shownText = QString::fromStdU16String(shown.text);
+    if (shownText != edit->text()) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(shownText);
+        edit->setCursorPosition(shown.caret);
+    }
+}
+
+void CalculatorPageWidget::stepShape(int index, int step)
+{
+    const int count = static_cast<int>(shapeButtons_.size());
+    const int next = (index + step + count) % count;
+    shapeButtons_[next]->setFocus(Qt::TabFocusReason);
+    act([&] { calculator_.shapeKeySelected(page_, next); });
+}
+
+void CalculatorPageWidget::mirror()
+{
+    mirroring_ = true;
+    const PageView& view = calculator_.view(page_);
+    for (ShapeButton* button : shapeButtons_) {
+        button->setChecked(button->index() == view.selectedIndex);
+        // The list is one stop in the tab order, at its selected item.
+        const bool tabStop = button->index() == std::max(view.selectedIndex, 0);
+        button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const QString shown = QString::fromStdU16String(view.entries[i].text);
+        if (entries_[i]->text() != shown)
+            entries_[i]->setText(shown);
+        entries_[i]->setVisible(view.entries[i].visible);
+        captions_[i]->setText(text(view.captions[i]));
+    }
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        options_[i]->setChecked(view.optionChecked[i]);
+        options_[i]->setVisible(view.optionVisible[i]);
+    }
+    for (std::size_t i = 0; i < pictures_.size(); ++i)
+        pictures_[i]->setVisible(view.pictureVisible[i]);
+    title_->setText(text(view.title));
+    answer_->setText(QString::fromStdString(view.answer));
+    description_->setDescription(view.description);
+    mirroring_ = false;
+}
+
+QWidget* CalculatorPageWidget::widgetFor(const Focus& focus) const
+{
+    if (focus.page != page_)
+        return nullptr;
+    switch (focus.role) {
+    case Role::ShapeList: {
+        const int selected = calculator_.view(page_).selectedIndex;
+        return shapeButtons_.at(std::max(selected, 0));
+    }
+    case Role::Entry:
+        return entries_.at(focus.index);
+    case Role::Option:
+        return options_.at(focus.index);
+    case Role::Description:
+        return description_;
+    case Role::Answer:
+        return answer_;
+    case Role::CalculateButton:
+        return calculateButton_;
+    case Role::ClearButton:
+        return clearButton_;
+    case Role::None:
+        break;
+    }
+    return nullptr;
+}
+
+std::optional<Focus> CalculatorPageWidget::focusOf(const QWidget* widget) const
+{
+    if (widget && widget->parentWidget() == shapeList_)
+        return Focus{page_, Role::ShapeList};
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (widget == entries_[i])
+            return Focus{page_, Role::Entry, static_cast<int>(i)};
+    }
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        if (widget == options_[i])
+            return Focus{page_, Role::Option, static_cast<int>(i)};
+    }
+    if (widget == description_)
+        return Focus{page_, Role::Description};
+    if (widget == answer_)
+        return Focus{page_, Role::Answer};
+    if (widget == calculateButton_)
+        return Focus{page_, Role::CalculateButton};
+    if (widget == clearButton_)
+        return Focus{page_, Role::ClearButton};
+    return std::nullopt;
+}
+
+} // namespace mensora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/calculator.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+namespace mensora {
+
+class AcceleratedButton;
+class AnswerField;
+class DescriptionBox;
+class NumericEntry;
+class PictureBox;
+class ShapeButton;
+
+// The controls of one calculator page, built from its description, with
+// their user events fed into the model and the model's view-state mirrored
+// onto them. It keeps no state of its own.
+class CalculatorPageWidget : public QObject {
+    Q_OBJECT
+public:
+    // `changed` runs after every event handed to the model, so that the
+    // window mirrors the whole model again.
+    CalculatorPageWidget(Calculator& calculator, int page, QWidget* sheet, std::function<void()> changed);
+
+    void mirror();
+    // The control for a focus of this page, and the focus a control stands for.
+    QWidget* widgetFor(const Focus& focus) const;
+    std::optional<Focus> focusOf(const QWidget* widget) const;
+
+private:
+    void buildShapeList(QWidget* sheet);
+    void buildEntries(QWidget* sheet);
+    void buildPictures(QWidget* sheet);
+    void buildButtons(QWidget* sheet);
+    void entryChanged(int entry);
+    void stepShape(int index, int step);
+    template <typename Action>
+    void act(Action action);
+
+    Calculator& calculator_;
+    const int page_;
+    const PageSpec& spec_;
+    std::function<void()> changed_;
+    QGroupBox* shapeList_ = nullptr;
+    std::vector<ShapeButton*> shapeButtons_;
+    std::vector<NumericEntry*> entries_;
+    std::vector<QLabel*> captions_;
+    std::vector<PictureBox*> pictures_;
+    std::vector<QCheckBox*> options_;
+    QLabel* title_ = nullptr;
+    AnswerField* answer_ = nullptr;
+    DescriptionBox* description_ = nullptr;
+    AcceleratedButton* calculateButton_ = nullptr;
+    AcceleratedButton* clearButton_ = nullptr;
+    bool mirroring_ = false;
+};
+
+} // namespace mensora

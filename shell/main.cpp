@@ -1,0 +1,15 @@
+#include "shell/fonts.h"
+#include "shell/main_form.h"
+#include "shell/message_boxes.h"
+#include "shell/settings.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    mensora::Fonts::install();
+    mensora::MainForm window(mensora::Settings::read());
+    window.show();
+    return app.exec();
+}

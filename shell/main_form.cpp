@@ -1,0 +1,199 @@
+#include "shell/main_form.h"
+
+#include "core/circle_page.h"
+#include "pages/area_page.h"
+#include "pages/surface_area_page.h"
+#include "pages/volume_page.h"
+#include "shell/calculator_page_widget.h"
+#include "shell/fonts.h"
+#include "shell/main_menu.h"
+#include "shell/page_control.h"
+#include "shell/pictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace mensora {
+namespace {
+
+struct SheetSpec {
+    const char* name;
+    const char* caption; // "&" marks the accelerator, "&&" shows as "&"
+};
+
+constexpr SheetSpec sheets[] = {
+    {"TabSheet1", "    Circum&ference && Diameter   "},
+    {"TabSheet2", "     Area     "},
+    {"TabSheet3", "     Surfa&ce Area     "},
+    {"TabSheet4", "     Volume     "},
+    {"TabSheet5", "     About the Author     "},
+};
+
+constexpr QSize clientSize(543, 480);
+
+QFrame* panel(QWidget* parent, const char* name, QRect place, int bevel)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(place);
+    if (bevel > 0) {
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setLineWidth(bevel);
+    }
+    return frame;
+}
+
+QLabel* creditLine(QWidget* parent, const char* name, int top, const char* text)
+{
+    auto* label = new QLabel(QLatin1String(text), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(78, top, 135, 20);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 16));
+    label->setStyleSheet(QStringLiteral("color: red;"));
+    return label;
+}
+
+} // namespace
+
+MainForm::MainForm(const StoredSettings& settings, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    , messages_(this)
+    , calculator_({&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()}, messages_, settings.decimals)
+{
+    setObjectName(QStringLiteral("TMainForm"));
+    setWindowTitle(QLatin1String(mainWindowTitle));
+    setWindowIcon(QIcon(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("icon")))));
+    setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(clientSize);
+    buildTitleBand(client);
+    buildPageControl(client);
+    setCentralWidget(client);
+    menu_ = new MainMenu(menuBar(), settings.decimals);
+    connect(menu_, &MainMenu::decimalsChosen, this, &MainForm::chooseDecimals);
+    connect(menu_->exitAction(), &QAction::triggered, this, &MainForm::exitProgram);
+
+    // The menu bar lies outside the client area: the window is the client
+    // area plus the menu, and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(settings.left, settings.top);
+
+    connect(qApp, &QApplication::focusChanged, this, &MainForm::focusChanged);
+}
+
+MainForm::~MainForm()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, &MainForm::focusChanged);
+}
+
+QWidget* MainForm::buildTitleBand(QWidget* parent)
+{
+    QFrame* band = panel(parent, "Panel2", {0, 0, clientSize.width(), 65}, 0);
+    QFrame* titlePanel = panel(band, "TitlePanel", {10, 3, 273, 56}, 3);
+    auto* title = new QLabel(QStringLiteral("Mensora"), titlePanel);
+    title->setObjectName(QStringLiteral("TitleCaption"));
+    title->setGeometry(titlePanel->contentsRect());
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(Fonts::pixelFont(QStringLiteral("Arial"), 23));
+    title->setStyleSheet(QStringLiteral("color: blue;"));
+
+    QFrame* credits = panel(band, "Panel3", {301, 3, 233, 56}, 3);
+    auto* icon = new QLabel(credits);
+    icon->setObjectName(QStringLiteral("Image4"));
+    icon->setGeometry(25, 12, 32, 32);
+    icon->setPixmap(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("icon"))));
+    creditLine(credits, "Label1", 6, "Written by");
+    creditLine(credits, "Label6", 26, "Quillon Works");
+    return band;
+}
+
+QWidget* MainForm::buildPageControl(QWidget* parent)
+{
+    QFrame* holder = panel(parent, "Panel1", {8, 72, 529, 401}, 0);
+    pageControl_ = new PageControl(holder);
+    pageControl_->setObjectName(QStringLiteral("PageControl"));
+    pageControl_->setGeometry(0, 0, 527, 401);
+    pageControl_->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 12));
+
+    for (const SheetSpec& sheet : sheets) {
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(sheet.name));
+        pageControl_->addTab(page, QLatin1String(sheet.caption));
+    }
+    for (int page = 0; page < calculator_.pageCount(); ++page) {
+        pages_.push_back(new CalculatorPageWidget(calculator_, page, pageControl_->widget(page), [this] { mirror(); }));
+    }
+    connect(pageControl_, &QTabWidget::currentChanged, this, &MainForm::pageChanged);
+    return holder;
+}
+
+void MainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    calculator_.formActivate();
+    mirror();
+}
+
+void MainForm::chooseDecimals(int decimals)
+{
+    calculator_.chooseDecimals(decimals);
+    mirror();
+}
+
+void MainForm::exitProgram()
+{
+    const StoredSettings values{calculator_.decimals(), x(), y()};
+    if (const auto failure = Settings::write(values)) {
+        messages_.error(failure->toStdString());
+        return;
+    }
+    QApplication::quit();
+}
+
+void MainForm::pageChanged(int page)
+{
+    calculator_.pageControlChange(page);
+    mirror();
+}
+
+void MainForm::focusChanged(QWidget*, QWidget* now)
+{
+    if (mirroring_)
+        return;
+    for (const CalculatorPageWidget* page : pages_) {
+        if (const auto focus = page->focusOf(now)) {
+            calculator_.focusMoved(*focus);
+            mirror();
+            return;
+        }
+    }
+}
+
+void MainForm::mirror()
+{
+    mirroring_ = true;
+    for (CalculatorPageWidget* page : pages_)
+        page->mirror();
+    for (const CalculatorPageWidget* page : pages_) {
+        QWidget* target = page->widgetFor(calculator_.focus());
+        if (!target)
+            continue;
+        QWidget* current = QApplication::focusWidget();
+        if (page->focusOf(current) != calculator_.focus())
+            target->setFocus(Qt::OtherFocusReason);
+    }
+    mirroring_ = false;
+}
+
+} // namespace mensora

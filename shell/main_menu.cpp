@@ -1,0 +1,59 @@
+#include "shell/main_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace mensora {
+namespace {
+
+// The captions as the program has always shown them, blanks and the
+// spelling of the last one included.
+constexpr std::array<const char*, 11> decimalCaptions = {
+    "  &No Decimal point", "  &1 decimal point", "  &2 decimal point", "  &3 decimal point",
+    "  &4 decimal point", "  &5 decimal point", "  &6 decimal point", "  &7 decimal point",
+    "  &8 decimal point", "  &9 decimal point", "1&0 decmial point",
+};
+
+QAction* namedAction(QObject* owner, const char* name, const char* caption)
+{
+    auto* action = new QAction(QLatin1String(caption), owner);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+} // namespace
+
+MainMenu::MainMenu(QMenuBar* bar, int decimals)
+    : QObject(bar)
+    , exit_(namedAction(bar, "Exit1", "E&xit"))
+    , minimise_(namedAction(bar, "Minimise1", "Minimise"))
+    , help_(namedAction(bar, "Help1", "Help"))
+{
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->addAction(exit_);
+    bar->addAction(minimise_);
+    QMenu* decimalMenu = bar->addMenu(QStringLiteral("&Decimal Point"));
+    decimalMenu->setObjectName(QStringLiteral("Defaults1"));
+    for (int count = 0; count <= 10; ++count) {
+        QAction* item = namedAction(decimalMenu, QStringLiteral("DP%1").arg(count).toLatin1().constData(),
+                                    decimalCaptions[count]);
+        item->setCheckable(true);
+        decimalMenu->addAction(item);
+        connect(item, &QAction::triggered, this, [this, count] {
+            checkDecimals(count);
+            emit decimalsChosen(count);
+        });
+        decimalItems_[count] = item;
+    }
+    bar->addAction(help_);
+    checkDecimals(decimals);
+}
+
+void MainMenu::checkDecimals(int decimals)
+{
+    for (int count = 0; count <= 10; ++count)
+        decimalItems_[count]->setChecked(count == decimals);
+}
+
+} // namespace mensora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/messages.h"
+
+class QWidget;
+
+namespace mensora {
+
+inline constexpr const char* applicationTitle = "Mensora v1.0";
+inline constexpr const char* mainWindowTitle = "Mensora v1.2";
+
+// Shows the calculator's messages in real message boxes over `parent`.
+class MessageBoxes : public Messages {
+public:
+    explicit MessageBoxes(QWidget* parent)
+        : parent_(parent)
+    {
+    }
+    void information(std::string_view text) override;
+    void error(std::string_view text) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace mensora

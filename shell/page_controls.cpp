@@ -1,0 +1,215 @@
+#include "shell/page_controls.h"
+
+#include "core/entry_rules.h"
+#include "shell/fonts.h"
+#include "shell/pictures.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace mensora {
+
+ShapeButton::ShapeButton(const QString& caption, int index, QWidget* parent)
+    : QRadioButton(caption, parent)
+    , index_(index)
+{
+    setAutoExclusive(false);
+}
+
+void ShapeButton::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton)
+        setDown(true);
+    emit shapePressed(index_);
+}
+
+void ShapeButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    setDown(false);
+    emit shapeReleased(index_, event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()));
+}
+
+void ShapeButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        setDown(rect().contains(event->position().toPoint()));
+}
+
+void ShapeButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        emit shapeStepped(index_, -1);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        emit shapeStepped(index_, 1);
+        return;
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            emit shapeChosenByKey(index_);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ShapeButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space)
+        QWidget::keyReleaseEvent(event);
+}
+
+NumericEntry::NumericEntry(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 12, true));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, Qt::blue);
+    setPalette(colours);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void NumericEntry::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    constexpr Qt::KeyboardModifiers commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    // Only what would be typed into the text goes through the filter: plain
+    // characters and the control characters a keyboard types (Backspace,
+    // Tab, Enter, Escape). Delete and shortcuts are editing commands.
+    const bool typed = text.size() == 1 && !(event->modifiers() & commandModifiers) && text[0] != QChar(0x7f)
+        && (text[0] >= u' ' || text[0] == u'\b' || text[0] == u'\t' || text[0] == u'\r' || text[0] == QChar(27));
+    if (typed && !acceptsTypedCharacter(text[0].unicode(), this->text().toStdU16String())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+AnswerField::AnswerField(int pixelHeight, QWidget* parent)
+    : QLineEdit(parent)
+{
+    setReadOnly(true);
+    setFrame(false);
+    setFocusPolicy(Qt::ClickFocus);
+    setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), pixelHeight, true));
+    setCursor(Qt::ArrowCursor);
+    setTextMargins(0, 0, 0, 0);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::red);
+    setPalette(colours);
+}
+
+DescriptionBox::DescriptionBox(QWidget* parent)
+    : QTextEdit(parent)
+{
+    setReadOnly(true);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setFocusPolicy(Qt::TabFocus);
+    setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 16));
+    viewport()->setCursor(Qt::ArrowCursor);
+    viewport()->installEventFilter(this);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Button));
+    colours.setColor(QPalette::Text, Qt::blue);
+    setPalette(colours);
+    document()->setDocumentMargin(1);
+}
+
+void DescriptionBox::setDescription(std::string_view text)
+{
+    if (text.data() == shown_.data() && text.size() == shown_.size())
+        return;
+    shown_ = text;
+    // A lone carriage return starts a new centred line.
+    QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    lines.replace(u'\r', u'\n');
+    setPlainText(lines);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+}
+
+bool DescriptionBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        emit pressed();
+        return true;
+    }
+    return QTextEdit::eventFilter(watched, event);
+}
+
+FrameBox::FrameBox(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void FrameBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+PictureBox::PictureBox(const QString& file, PictureFit fit, QWidget* parent)
+    : QWidget(parent)
+    , file_(file)
+    , fit_(fit)
+{
+}
+
+QImage PictureBox::image() const
+{
+    return Pictures::get(file_);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    const QImage picture = image();
+    if (picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    switch (fit_) {
+    case PictureFit::Natural:
+        painter.drawImage(QPoint(0, 0), picture);
+        break;
+    case PictureFit::Centred:
+        painter.drawImage(QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2), picture);
+        break;
+    case PictureFit::Stretched:
+        painter.drawImage(rect(), picture);
+        break;
+    }
+}
+
+AcceleratedButton::AcceleratedButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    setAutoDefault(false);
+}
+
+bool AcceleratedButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        click();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+} // namespace mensora

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/page_spec.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace mensora {
+
+// An item button of a shape list. Selection is the model's business: the
+// button reports presses, releases and arrow keys and never checks itself.
+class ShapeButton : public QRadioButton {
+    Q_OBJECT
+public:
+    ShapeButton(const QString& caption, int index, QWidget* parent);
+    int index() const { return index_; }
+
+signals:
+    void shapePressed(int index);
+    void shapeReleased(int index, bool leftButton);
+    void shapeStepped(int index, int step); // arrow keys: -1 or +1
+    void shapeChosenByKey(int index); // space bar
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    int index_;
+};
+
+// A one-line numeric entry: right-aligned bold blue text, typed characters
+// passed through the key filter. Shortcuts such as Ctrl+V are commands,
+// not typed characters, and reach the edit as usual.
+class NumericEntry : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumericEntry(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The read-only answer field.
+class AnswerField : public QLineEdit {
+    Q_OBJECT
+public:
+    AnswerField(int pixelHeight, QWidget* parent);
+};
+
+// A description box: lines separated by carriage returns, each centred,
+// long ones wrapped. A mouse press in it is reported, not handled.
+class DescriptionBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit DescriptionBox(QWidget* parent);
+    void setDescription(std::string_view text);
+
+signals:
+    void pressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::string_view shown_;
+};
+
+// The white box with a two-pixel border that frames pictures and answer.
+class FrameBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrameBox(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A picture, decoded when it is first painted.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(const QString& file, PictureFit fit, QWidget* parent);
+    QImage image() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString file_;
+    PictureFit fit_;
+};
+
+// A button whose accelerator clicks it at once and leaves the focus where
+// it is; a mouse click gives it the focus as usual.
+class AcceleratedButton : public QPushButton {
+    Q_OBJECT
+public:
+    AcceleratedButton(const QString& caption, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+} // namespace mensora

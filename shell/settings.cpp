@@ -1,0 +1,84 @@
+#include "shell/settings.h"
+
+#include <QSettings>
+#include <QVariant>
+
+#include <array>
+#include <limits>
+
+namespace mensora {
+namespace {
+
+const QString organisation = QStringLiteral("Quillon Works");
+const QString application = QStringLiteral("Mensora");
+const QString decimalsKey = QStringLiteral("Decimal Number");
+const QString leftKey = QStringLiteral("Left");
+const QString topKey = QStringLiteral("Top");
+
+int readValue(const QSettings& store, const QString& key, int fallback)
+{
+    const QVariant value = store.value(key);
+    if (value.typeId() != QMetaType::QString)
+        return fallback;
+    return Settings::wholeNumber(value.toString()).value_or(fallback);
+}
+
+QString describe(QSettings::Status status, const QString& file)
+{
+    if (status == QSettings::FormatError)
+        return QStringLiteral("The settings file %1 is not in a format that can be written").arg(file);
+    return QStringLiteral("Cannot write the settings to %1").arg(file);
+}
+
+} // namespace
+
+std::optional<int> Settings::wholeNumber(const QString& text)
+{
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    if (i == text.size())
+        return std::nullopt;
+    qint64 magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c.unicode() - u'0');
+        if (magnitude > qint64(std::numeric_limits<int>::max()) + 1)
+            return std::nullopt;
+    }
+    const qint64 value = text.startsWith(u'-') ? -magnitude : magnitude;
+    if (value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+StoredSettings Settings::read(StoredSettings defaults)
+{
+    const QSettings store(organisation, application);
+    return {
+        readValue(store, decimalsKey, defaults.decimals),
+        readValue(store, leftKey, defaults.left),
+        readValue(store, topKey, defaults.top),
+    };
+}
+
+std::optional<QString> Settings::write(const StoredSettings& values)
+{
+    QSettings store(organisation, application);
+    const std::array<std::pair<QString, int>, 3> writes = {{
+        {decimalsKey, values.decimals},
+        {leftKey, values.left},
+        {topKey, values.top},
+    }};
+    // Each value is flushed on its own so that a failure stops the ones
+    // after it, as the values are written in a fixed order.
+    for (const auto& [key, value] : writes) {
+        store.setValue(key, QString::number(value));
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            return describe(store.status(), store.fileName());
+    }
+    return std::nullopt;
+}
+
+} // namespace mensora

@@ -1,0 +1,185 @@
+#include "core/calculator.h"
+#include "core/circle_page.h"
+#include "recording_messages.h"
+
+#include <gtest/gtest.h>
+
+using namespace mensora;
+using mensora::testing::RecordingMessages;
+
+namespace {
+
+// A small page beside the circle page, to show how pages and shape lists
+// work together and what the engine does with checks and options.
+constexpr EntrySpec entries[] = {
+    {.name = "E1", .captionName = "T1"},
+    {.name = "E2", .captionName = "T2"},
+    {.name = "E3", .captionName = "T3"},
+};
+constexpr PictureSpec pictures[] = {
+    {.name = "plainDiagram"}, {.name = "plainFormula"},
+    {.name = "bare"}, {.name = "bareFormula"}, {.name = "dressed"}, {.name = "dressedFormula"},
+};
+constexpr OptionSpec options[] = {{.name = "Dressed", .caption = "dressed"}};
+constexpr ShapeSpec shapes[] = {
+    {.item = "Plain", .code = 10, .title = "Plain", .captions = {"a"}, .visibleEntries = 1,
+     .pictures = {"plainDiagram", "plainFormula"}, .description = "plain",
+     .checks = {{{0, "Need a!"}}},
+     .formula = [](const Measures& x) { return x[0] * Extended::fromUnsigned(2); },
+     .focusEntryAfterAnswer = false},
+    {.item = "Three", .code = 20, .title = "Three", .captions = {"a", "b", "c"}, .visibleEntries = 3,
+     .description = "three",
+     .checks = {{{0, "Need a!"}, {1, "Need b!"}, {2, "Need c!"}}},
+     .formula = [](const Measures& x) { return (x[0] + x[1]) + x[2]; }},
+    {.item = "Dressed", .code = 30, .title = "Dressed", .captions = {"a", "b"}, .visibleEntries = 2,
+     .pictures = {"bare", "bareFormula"}, .description = "dressed",
+     .checks = {{{0, "Need a!"}}},
+     .formula = [](const Measures& x) { return x[0]; },
+     .option = 0, .optionPictures = {"dressed", "dressedFormula"},
+     .optionFormula = [](const Measures& x) { return x[0] + x[1]; }},
+};
+constexpr PageSpec testPage = {
+    .pageName = "TabSheetTest", .shapeListName = "LIST", .entries = entries,
+    .pictures = pictures, .options = options, .shapes = shapes,
+};
+
+constexpr int circle = 0;
+constexpr int test = 1;
+constexpr Focus list{test, Role::ShapeList};
+
+class TwoPages : public ::testing::Test {
+protected:
+    RecordingMessages messages;
+    Calculator calc{{&circlePage(), &testPage}, messages, 2};
+
+    void SetUp() override
+    {
+        calc.formActivate();
+        calc.pageControlChange(test);
+    }
+    const PageView& view() const { return calc.view(test); }
+    Focus entry(int index = 0) const { return calc.entryFocus(test, index); }
+    void type(int entry, std::u16string text) { calc.entryEdited(test, entry, {std::move(text), 0}); }
+    void pick(int index)
+    {
+        calc.shapeButtonPressed(test, index);
+        calc.shapeButtonReleased(test, index, true);
+    }
+    bool shows(const char* picture) const { return calc.isPictureVisible(test, picture); }
+};
+
+TEST_F(TwoPages, OnlyTheLastUsedListKeepsASelection)
+{
+    EXPECT_EQ(calc.view(circle).selectedIndex, -1);
+    EXPECT_EQ(view().selectedIndex, 0);
+    EXPECT_EQ(calc.shapeCode(), 10);
+    pick(1);
+    EXPECT_EQ(calc.shapeCode(), 20);
+
+    calc.pageControlChange(circle);
+    EXPECT_EQ(view().selectedIndex, -1);
+    EXPECT_EQ(calc.view(circle).selectedIndex, 0);
+    EXPECT_EQ(calc.shapeCode(), 1);
+
+    calc.pageControlChange(test);
+    EXPECT_EQ(view().selectedIndex, 0) << "a page entered again starts from its first shape";
+    EXPECT_EQ(calc.shapeCode(), 10);
+}
+
+TEST_F(TwoPages, LeavingAListOfAnotherPageSetsNothingUp)
+{
+    pick(1);
+    type(0, u"4");
+    calc.focusMoved(list);
+    calc.pageControlChange(circle); // the focus leaves LIST while the code is the circle's
+    EXPECT_EQ(view().title, "Three");
+    EXPECT_EQ(view().entries[0].text, u"4");
+    EXPECT_EQ(calc.focus(), calc.entryFocus(circle));
+}
+
+TEST_F(TwoPages, TabbingOutOfTheListSetsUpAgain)
+{
+    type(0, u"4");
+    calc.calculate(test);
+    calc.focusMoved(list);
+    calc.focusMoved(entry(0));
+    EXPECT_EQ(view().entries[0].text, u"");
+    EXPECT_EQ(view().answer, "");
+}
+
+TEST_F(TwoPages, MissingEntriesAreReportedInOrder)
+{
+    pick(1);
+    type(0, u"1");
+    type(2, u"3");
+    calc.calculate(test);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Need b!"});
+    EXPECT_EQ(calc.focus(), entry(1));
+    type(1, u"2");
+    calc.calculate(test);
+    EXPECT_EQ(view().answer, "6.00");
+}
+
+TEST_F(TwoPages, FocusAfterAnAnswerFollowsTheShape)
+{
+    type(0, u"4");
+    calc.focusMoved({test, Role::CalculateButton});
+    calc.calculate(test);
+    EXPECT_EQ(view().answer, "8.00");
+    EXPECT_EQ(calc.focus(), (Focus{test, Role::CalculateButton}));
+}
+
+TEST_F(TwoPages, MessageForAHiddenEntryFocusesEntryOne)
+{
+    type(0, u"1");
+    calc.focusMoved(list);
+    calc.shapeKeySelected(test, 1);
+    EXPECT_FALSE(view().entries[1].visible);
+    calc.calculate(test);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Need b!"});
+    EXPECT_EQ(calc.focus(), entry(0));
+    EXPECT_EQ(view().title, "Three") << "the focus move left the list and set it up";
+}
+
+TEST_F(TwoPages, DecimalChoiceFromTheListCalculatesThenSetsUp)
+{
+    type(0, u"3");
+    calc.focusMoved(list);
+    calc.chooseDecimals(1);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(view().answer, "");
+    EXPECT_EQ(view().entries[0].text, u"");
+    EXPECT_EQ(calc.focus(), entry(0));
+}
+
+TEST_F(TwoPages, OptionKeepsItsTickAndChoosesPicturesAndFormula)
+{
+    pick(2);
+    EXPECT_TRUE(view().optionVisible[0]);
+    EXPECT_TRUE(shows("bare"));
+    type(0, u"2");
+    type(1, u"3");
+    calc.calculate(test);
+    EXPECT_EQ(view().answer, "2.00");
+
+    calc.optionClicked(test, 0);
+    EXPECT_TRUE(shows("dressed"));
+    EXPECT_TRUE(shows("dressedFormula"));
+    EXPECT_FALSE(shows("bare"));
+    EXPECT_EQ(view().answer, "2.00") << "the answer waits for Calculate";
+    calc.calculate(test);
+    EXPECT_EQ(view().answer, "5.00");
+
+    pick(0);
+    EXPECT_FALSE(view().optionVisible[0]);
+    EXPECT_TRUE(view().optionChecked[0]);
+    EXPECT_FALSE(shows("dressed"));
+    calc.clear(test);
+    calc.pageControlChange(circle);
+    calc.pageControlChange(test);
+    pick(2);
+    EXPECT_TRUE(view().optionChecked[0]);
+    EXPECT_TRUE(shows("dressed"));
+}
+
+} // namespace

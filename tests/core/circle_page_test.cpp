@@ -1,0 +1,241 @@
+#include "core/calculator.h"
+#include "core/circle_page.h"
+#include "recording_messages.h"
+
+#include <gtest/gtest.h>
+
+using namespace mensora;
+using mensora::testing::RecordingMessages;
+
+namespace {
+
+constexpr int circle = 0;
+constexpr int aboutPage = 1;
+
+class CirclePage : public ::testing::Test {
+protected:
+    RecordingMessages messages;
+    Calculator calc{{&circlePage()}, messages, 2};
+
+    void SetUp() override { calc.formActivate(); }
+
+    const PageView& view() const { return calc.view(circle); }
+    Focus entry() const { return calc.entryFocus(circle); }
+    void type(std::u16string text) { calc.entryEdited(circle, 0, {std::move(text), 0}); }
+    void pickWithMouse(int index)
+    {
+        calc.shapeButtonPressed(circle, index);
+        calc.shapeButtonReleased(circle, index, true);
+    }
+    bool shows(const char* picture) const { return calc.isPictureVisible(circle, picture); }
+};
+
+TEST_F(CirclePage, FirstActivationShowsCircumference)
+{
+    EXPECT_EQ(view().selectedIndex, 0);
+    EXPECT_EQ(calc.shapeCode(), 1);
+    EXPECT_EQ(view().title, "Circumference of a Circle");
+    EXPECT_EQ(view().captions[0], "r = length of radius");
+    EXPECT_EQ(view().description.substr(0, 10), "\rA circle ");
+    EXPECT_TRUE(shows("Circumdiag"));
+    EXPECT_TRUE(shows("diameterformula"));
+    EXPECT_FALSE(shows("Radius"));
+    EXPECT_FALSE(shows("circumferenceformula"));
+    EXPECT_EQ(calc.focus(), entry());
+
+    calc.formActivate();
+    EXPECT_EQ(calc.focus(), entry()) << "only the first activation sets up";
+}
+
+struct CalcCase {
+    const char* name;
+    int shape;
+    const char16_t* text;
+    int decimals;
+    const char* answer;
+};
+
+class CircleAnswers : public CirclePage, public ::testing::WithParamInterface<CalcCase> {};
+
+TEST_P(CircleAnswers, AreExact)
+{
+    const CalcCase& c = GetParam();
+    if (c.shape == 1)
+        pickWithMouse(1);
+    calc.chooseDecimals(c.decimals);
+    messages.shown.clear();
+    type(c.text);
+    calc.calculate(circle);
+    EXPECT_EQ(view().answer, c.answer);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(calc.focus(), entry());
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CircleAnswers, ::testing::Values(
+    CalcCase{"RadiusFive", 0, u"5", 2, "31.42"},
+    CalcCase{"RadiusOneTenPlaces", 0, u"1", 10, "6.2831853072"},
+    CalcCase{"LonePoint", 0, u".", 2, "0.00"},
+    CalcCase{"FifteenNines", 0, u"999999999999999", 2, "6283185307199994.00"},
+    CalcCase{"NoPlacesPadded", 0, u"1", 0, " 6"},
+    CalcCase{"CircumferenceTen", 1, u"10", 2, "3.18"},
+    CalcCase{"CircumferenceOneTenPlaces", 1, u"1", 10, "0.3183098862"},
+    CalcCase{"PastedNegative", 1, u"-0.001", 2, "-0.00"},
+    CalcCase{"PastedTinyIsNoError", 0, u"1e-320", 2, "0.00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CirclePage, ChoosingDiameterWithTheMouseSetsThePageUp)
+{
+    type(u"12");
+    calc.calculate(circle);
+    pickWithMouse(1);
+    EXPECT_EQ(calc.shapeCode(), 2);
+    EXPECT_EQ(view().title, "Diameter of a Circle");
+    EXPECT_EQ(view().captions[0], "c = circumference");
+    EXPECT_EQ(view().entries[0].text, u"");
+    EXPECT_EQ(view().answer, "");
+    EXPECT_EQ(view().description,
+              "\rThe diameter is a straight line passing through\rthe centre of a circle from one side to the other.");
+    EXPECT_TRUE(shows("Circumdiag"));
+    EXPECT_TRUE(shows("Radius"));
+    EXPECT_TRUE(shows("circumferenceformula"));
+    EXPECT_FALSE(shows("diameterformula"));
+    EXPECT_EQ(calc.focus(), entry());
+}
+
+TEST_F(CirclePage, EmptyEntryGivesTheShapesMessageAndKeepsTheAnswer)
+{
+    type(u"5");
+    calc.calculate(circle);
+    type(u"");
+    calc.calculate(circle);
+    EXPECT_EQ(view().answer, "31.42");
+    pickWithMouse(1);
+    calc.clear(circle);
+    calc.calculate(circle);
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{
+                                  "information: Please input the length of the radius!",
+                                  "information: Please input the length of the circumference!"}));
+    EXPECT_EQ(calc.focus(), entry());
+}
+
+TEST_F(CirclePage, PastedTextThatDoesNotParseCountsAsMissing)
+{
+    calc.focusMoved({circle, Role::Answer});
+    type(u"1.5x");
+    calc.calculate(circle);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Please input the length of the radius!"});
+    EXPECT_EQ(calc.focus(), entry());
+    EXPECT_EQ(view().answer, "");
+}
+
+TEST_F(CirclePage, OverflowShowsTheErrorBoxAndKeepsTheTexts)
+{
+    for (const char16_t* text : {u"1e400", u"1e9999999", u"1e308"}) {
+        type(u"5");
+        calc.calculate(circle);
+        messages.shown.clear();
+        type(text);
+        calc.calculate(circle);
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"error: Floating point overflow."});
+        EXPECT_EQ(view().entries[0].text, text);
+        EXPECT_EQ(view().answer, "31.42");
+    }
+}
+
+TEST_F(CirclePage, ClearKeepsTheShape)
+{
+    pickWithMouse(1);
+    type(u"10");
+    calc.calculate(circle);
+    calc.focusMoved({circle, Role::Answer});
+    calc.clear(circle);
+    EXPECT_EQ(view().entries[0].text, u"");
+    EXPECT_EQ(view().answer, "");
+    EXPECT_EQ(view().title, "Diameter of a Circle");
+    EXPECT_EQ(calc.shapeCode(), 2);
+    EXPECT_EQ(calc.focus(), entry());
+}
+
+TEST_F(CirclePage, ComingBackFromAnotherPageResetsToCircumference)
+{
+    pickWithMouse(1);
+    type(u"10");
+    calc.pageControlChange(aboutPage);
+    EXPECT_EQ(view().title, "Diameter of a Circle") << "the About page changes nothing";
+    calc.pageControlChange(circle);
+    EXPECT_EQ(calc.shapeCode(), 1);
+    EXPECT_EQ(view().selectedIndex, 0);
+    EXPECT_EQ(view().title, "Circumference of a Circle");
+    EXPECT_EQ(view().entries[0].text, u"");
+    EXPECT_TRUE(shows("diameterformula"));
+    EXPECT_FALSE(shows("Radius"));
+    EXPECT_EQ(calc.focus(), entry());
+}
+
+TEST_F(CirclePage, CircumferenceSetUpLeavesTheFocusWhereItWent)
+{
+    calc.focusMoved({circle, Role::ShapeList});
+    type(u"5");
+    calc.focusMoved({circle, Role::Description});
+    EXPECT_EQ(view().entries[0].text, u"") << "leaving the list runs the set-up";
+    EXPECT_EQ(calc.focus(), (Focus{circle, Role::Description}));
+
+    pickWithMouse(1);
+    calc.focusMoved({circle, Role::ShapeList});
+    calc.focusMoved({circle, Role::Description});
+    EXPECT_EQ(calc.focus(), entry()) << "the Diameter set-up moves the focus";
+}
+
+TEST_F(CirclePage, ClickingTheSelectedItemStillSetsUp)
+{
+    type(u"5");
+    calc.calculate(circle);
+    pickWithMouse(0);
+    EXPECT_EQ(calc.shapeCode(), 1);
+    EXPECT_EQ(view().entries[0].text, u"");
+    EXPECT_EQ(view().answer, "");
+}
+
+TEST_F(CirclePage, RightButtonSelectsNothingButMovesTheFocus)
+{
+    calc.shapeButtonPressed(circle, 1);
+    calc.shapeButtonReleased(circle, 1, false);
+    EXPECT_EQ(calc.shapeCode(), 1);
+    EXPECT_EQ(view().selectedIndex, 0);
+    EXPECT_EQ(calc.focus(), entry());
+}
+
+TEST_F(CirclePage, KeyboardSelectionWaitsForTheFocusToLeave)
+{
+    calc.focusMoved({circle, Role::ShapeList});
+    calc.shapeKeySelected(circle, 1);
+    EXPECT_EQ(calc.shapeCode(), 2);
+    EXPECT_EQ(view().title, "Circumference of a Circle");
+
+    // Calculate by its accelerator works with the new code; the focus move
+    // after the message then runs the set-up.
+    calc.calculate(circle);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Please input the length of the circumference!"});
+    EXPECT_EQ(view().title, "Diameter of a Circle");
+    EXPECT_EQ(calc.focus(), entry());
+}
+
+TEST_F(CirclePage, DecimalChoiceRecalculatesThePageInFront)
+{
+    type(u"5");
+    calc.chooseDecimals(3);
+    EXPECT_EQ(view().answer, "31.416");
+    calc.pageControlChange(aboutPage);
+    calc.chooseDecimals(1);
+    EXPECT_EQ(calc.decimals(), 1);
+    EXPECT_EQ(view().answer, "31.416");
+}
+
+TEST_F(CirclePage, EntryEditsFollowTheChangeRule)
+{
+    const EntryEdit shown = calc.entryEdited(circle, 0, {u"0005", 4});
+    EXPECT_EQ(shown, (EntryEdit{u"5", 1}));
+    EXPECT_EQ(view().entries[0].text, u"5");
+}
+
+} // namespace

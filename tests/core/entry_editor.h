@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/entry_rules.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace mensora::testing {
+
+// Stands in for an entry control: typed characters pass the key filter,
+// pasted text does not, both are cut to the maximum length, and the change
+// rule runs after every change of the text.
+class EntryEditor {
+public:
+    explicit EntryEditor(int maxLength)
+        : maxLength_(maxLength)
+    {
+    }
+
+    const std::u16string& text() const { return edit_.text; }
+    int caret() const { return edit_.caret; }
+
+    void select(int anchor, int caret)
+    {
+        const int size = static_cast<int>(edit_.text.size());
+        anchor_ = std::clamp(anchor, 0, size);
+        edit_.caret = std::clamp(caret, 0, size);
+    }
+    void moveCaret(int caret) { select(caret, caret); }
+
+    void type(char16_t typed)
+    {
+        if (!acceptsTypedCharacter(typed, edit_.text))
+            return;
+        if (typed == u'\b') {
+            if (hasSelection())
+                replaceSelection({});
+            else if (edit_.caret > 0) {
+                select(edit_.caret - 1, edit_.caret);
+                replaceSelection({});
+            }
+            return;
+        }
+        if (typed == u'\t')
+            return;
+        replaceSelection(std::u16string_view(&typed, 1));
+    }
+
+    void type(std::u16string_view typed)
+    {
+        for (char16_t c : typed)
+            type(c);
+    }
+
+    void paste(std::u16string_view pasted) { replaceSelection(pasted); }
+
+private:
+    bool hasSelection() const { return anchor_ != edit_.caret; }
+
+    void replaceSelection(std::u16string_view inserted)
+    {
+        const int from = std::min(anchor_, edit_.caret);
+        const int to = std::max(anchor_, edit_.caret);
+        const int room = maxLength_ - (static_cast<int>(edit_.text.size()) - (to - from));
+        inserted = inserted.substr(0, static_cast<std::size_t>(std::max(room, 0)));
+        if (inserted.empty() && from == to)
+            return;
+        edit_.text.replace(from, to - from, inserted);
+        edit_.caret = from + static_cast<int>(inserted.size());
+        edit_ = applyChangeRule(edit_);
+        anchor_ = edit_.caret;
+    }
+
+    int maxLength_;
+    int anchor_ = 0;
+    EntryEdit edit_;
+};
+
+} // namespace mensora::testing

@@ -1,0 +1,250 @@
+#include "shell/fonts.h"
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+using namespace mensora;
+using namespace mensora::testing;
+
+// The main window with the circle page, driven by real key and mouse events.
+class CircleWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsSandbox> sandbox_;
+    std::unique_ptr<WindowFixture> ui_;
+
+    QLineEdit* entry() const { return ui_->find<QLineEdit>("CIRCInput1"); }
+    void typeInto(QWidget* widget, const QString& keys) { QTest::keyClicks(widget, keys); }
+    void clickShape(int index, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(ui_->find(QStringLiteral("CIRCItem%1").arg(index)), button);
+    }
+    bool visible(const char* name) const { return ui_->find(name)->isVisibleTo(ui_->window.get()); }
+
+private slots:
+    void initTestCase() { Fonts::install(); }
+    void init()
+    {
+        sandbox_ = std::make_unique<SettingsSandbox>();
+        QSettings(QStringLiteral("Quillon Works"), QStringLiteral("Mensora")).setValue("Decimal Number", "2");
+        ui_ = std::make_unique<WindowFixture>();
+    }
+    void cleanup()
+    {
+        ui_.reset();
+        sandbox_.reset();
+    }
+
+    void startsAsDescribed()
+    {
+        MainForm& window = *ui_->window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Mensora v1.2"));
+        QCOMPARE(window.centralWidget()->size(), QSize(543, 480));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+        auto* pages = ui_->find<QTabWidget>("PageControl");
+        const QStringList captions = {
+            "    Circum&ference && Diameter   ", "     Area     ", "     Surfa&ce Area     ",
+            "     Volume     ", "     About the Author     "};
+        QCOMPARE(pages->count(), captions.size());
+        for (int i = 0; i < pages->count(); ++i) {
+            QCOMPARE(pages->tabText(i), captions[i]);
+            QCOMPARE(pages->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+            // Every tab in view: one row, inside the control.
+            QVERIFY(pages->tabBar()->tabRect(i).right() < pages->width());
+            QCOMPARE(pages->tabBar()->tabRect(i).top(), 0);
+        }
+        QCOMPARE(pages->currentIndex(), 0);
+
+        // The first activation set the page up for Circumference.
+        QVERIFY(ui_->find<QAbstractButton>("CIRCItem0")->isChecked());
+        QVERIFY(!ui_->find<QAbstractButton>("CIRCItem1")->isChecked());
+        QCOMPARE(ui_->text("name01"), QStringLiteral("Circumference of a Circle"));
+        QCOMPARE(ui_->text("CIRCText1"), QStringLiteral("r = length of radius"));
+        QCOMPARE(ui_->find<QTextEdit>("CIRCRichEdit")->toPlainText(),
+                 QStringLiteral("\nA circle is a shape with all points the same distance from its center.The "
+                                "distance around a circle is called its circumference."));
+        QVERIFY(visible("Circumdiag"));
+        QVERIFY(visible("diameterformula"));
+        QVERIFY(!visible("Radius"));
+        QVERIFY(!visible("circumferenceformula"));
+        QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
+        QCOMPARE(ui_->find("CIRCInput1")->geometry(), QRect(120, 10, 120, 21));
+        QCOMPARE(ui_->find("CIRCAnswer")->geometry(), QRect(230, 186, 266, 16));
+    }
+
+    void typingFollowsTheEntryRules_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zero refused first") << "0" << "";
+        QTest::newRow("hundred") << "100" << "100";
+        QTest::newRow("second point refused") << "1.5." << "1.5";
+        QTest::newRow("letters and signs refused") << "-1e+2 x" << "12";
+        QTest::newRow("fifteen at most") << "1234567890123456789" << "123456789012345";
+    }
+    void typingFollowsTheEntryRules()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        typeInto(entry(), keys);
+        QCOMPARE(entry()->text(), shown);
+    }
+
+    void deletingTheLeadingDigitDropsZeros()
+    {
+        typeInto(entry(), "10.5");
+        QTest::keyClick(entry(), Qt::Key_Home);
+        QTest::keyClick(entry(), Qt::Key_Right);
+        QTest::keyClick(entry(), Qt::Key_Backspace);
+        QCOMPARE(entry()->text(), QStringLiteral(".5"));
+        QCOMPARE(entry()->cursorPosition(), 0);
+    }
+
+    void enterDoesNothing()
+    {
+        typeInto(entry(), "5");
+        QTest::keyClick(entry(), Qt::Key_Return);
+        QCOMPARE(entry()->text(), QStringLiteral("5"));
+        QCOMPARE(ui_->text("CIRCAnswer"), QString());
+    }
+
+    void pasteSkipsTheFilterButNotTheRules()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("0005"));
+        QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entry()->text(), QStringLiteral("5"));
+        QCOMPARE(entry()->cursorPosition(), 1);
+
+        entry()->clear();
+        QApplication::clipboard()->setText(QStringLiteral("12345678901234567890"));
+        entry()->paste();
+        QCOMPARE(entry()->text(), QStringLiteral("123456789012345"));
+    }
+
+    void calculateAndClearByAccelerator()
+    {
+        typeInto(entry(), "5");
+        QTest::keyClick(ui_->window.get(), Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(ui_->text("CIRCAnswer"), QStringLiteral("31.42"));
+        QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
+        QTest::keyClick(ui_->window.get(), Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(entry()->text(), QString());
+        QCOMPARE(ui_->text("CIRCAnswer"), QString());
+    }
+
+    void missingRadiusIsReported()
+    {
+        BoxCatcher boxes;
+        QTest::mouseClick(ui_->find("CalcButtonCirc"), Qt::LeftButton);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].caption, QStringLiteral("Information"));
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("Please input the length of the radius!"));
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Information);
+        QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
+    }
+
+    void overflowShowsTheErrorBox()
+    {
+        BoxCatcher boxes;
+        QApplication::clipboard()->setText(QStringLiteral("1e400"));
+        entry()->paste();
+        QTest::keyClick(ui_->window.get(), Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].caption, QStringLiteral("Mensora v1.0"));
+        QCOMPARE(boxes.boxes[0].text, QStringLiteral("Floating point overflow."));
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(entry()->text(), QStringLiteral("1e400"));
+    }
+
+    void choosingDiameterWithTheMouse()
+    {
+        typeInto(entry(), "10");
+        clickShape(1);
+        QVERIFY(ui_->find<QAbstractButton>("CIRCItem1")->isChecked());
+        QVERIFY(!ui_->find<QAbstractButton>("CIRCItem0")->isChecked());
+        QCOMPARE(ui_->text("name01"), QStringLiteral("Diameter of a Circle"));
+        QCOMPARE(ui_->text("CIRCText1"), QStringLiteral("c = circumference"));
+        QCOMPARE(entry()->text(), QString());
+        QVERIFY(visible("Radius"));
+        QVERIFY(visible("circumferenceformula"));
+        QVERIFY(!visible("diameterformula"));
+        QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
+
+        typeInto(entry(), "10");
+        QTest::keyClick(ui_->window.get(), Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(ui_->text("CIRCAnswer"), QStringLiteral("3.18"));
+    }
+
+    void rightClickOnAShapeOnlyMovesTheFocus()
+    {
+        clickShape(1, Qt::RightButton);
+        QVERIFY(ui_->find<QAbstractButton>("CIRCItem0")->isChecked());
+        QCOMPARE(ui_->text("name01"), QStringLiteral("Circumference of a Circle"));
+        QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
+    }
+
+    void choosingWithArrowKeysAndTab()
+    {
+        auto* first = ui_->find("CIRCItem0");
+        first->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(first, Qt::Key_Down);
+        QVERIFY(ui_->find<QAbstractButton>("CIRCItem1")->isChecked());
+        QCOMPARE(ui_->focusName(), QStringLiteral("CIRCItem1"));
+        // The set-up waits until the focus leaves the list.
+        QCOMPARE(ui_->text("name01"), QStringLiteral("Circumference of a Circle"));
+
+        QTest::keyClick(ui_->find("CIRCItem1"), Qt::Key_Down);
+        QVERIFY2(ui_->find<QAbstractButton>("CIRCItem0")->isChecked(), "the arrows wrap round");
+        QTest::keyClick(ui_->find("CIRCItem0"), Qt::Key_Up);
+        QTest::keyClick(ui_->find("CIRCItem1"), Qt::Key_Tab);
+        QCOMPARE(ui_->text("name01"), QStringLiteral("Diameter of a Circle"));
+        QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
+    }
+
+    void tabbingIntoTheListAndOutEmptiesTheEntry()
+    {
+        typeInto(entry(), "7");
+        QTest::keyClick(entry(), Qt::Key_Tab);
+        QCOMPARE(ui_->focusName(), QStringLiteral("CIRCItem0"));
+        QTest::keyClick(ui_->find("CIRCItem0"), Qt::Key_Tab);
+        QCOMPARE(entry()->text(), QString());
+    }
+
+    void descriptionPressMovesTheFocusAndSetsUp()
+    {
+        auto* first = ui_->find("CIRCItem0");
+        first->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(first, Qt::Key_Down);
+        auto* description = ui_->find<QTextEdit>("CIRCRichEdit");
+        QTest::mousePress(description->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
+        QCOMPARE(ui_->text("name01"), QStringLiteral("Diameter of a Circle"));
+        QTest::mouseRelease(description->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    }
+
+    void pageAcceleratorsAndComingBack()
+    {
+        clickShape(1);
+        auto* pages = ui_->find<QTabWidget>("PageControl");
+        QTest::keyClick(ui_->window.get(), Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(pages->currentIndex(), 2);
+        QTest::keyClick(ui_->window.get(), Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(ui_->text("name01"), QStringLiteral("Circumference of a Circle"));
+        QVERIFY(!visible("Radius"));
+        QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
+    }
+};
+
+QTEST_MAIN(CircleWindowTest)
+#include "circle_window_test.moc"

@@ -1,0 +1,77 @@
+#include "shell/settings.h"
+#include "window_fixture.h"
+
+using namespace mensora;
+using namespace mensora::testing;
+
+// Reading the three stored values, with good, missing and garbage ones.
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readGivesValueOrDefault_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("missing") << QVariant() << 7;
+        QTest::newRow("whole number") << QVariant("12") << 12;
+        QTest::newRow("negative") << QVariant("-40") << -40;
+        QTest::newRow("largest") << QVariant("2147483647") << 2147483647;
+        QTest::newRow("smallest") << QVariant("-2147483648") << -2147483647 - 1;
+        QTest::newRow("beyond 32 bits") << QVariant("2147483648") << 7;
+        QTest::newRow("far beyond") << QVariant("99999999999999999999999") << 7;
+        QTest::newRow("not a number") << QVariant("left") << 7;
+        QTest::newRow("empty") << QVariant("") << 7;
+        QTest::newRow("lone minus") << QVariant("-") << 7;
+        QTest::newRow("fraction") << QVariant("3.5") << 7;
+        QTest::newRow("blank inside") << QVariant("1 2") << 7;
+        QTest::newRow("not text") << QVariant(QStringList{"1", "2"}) << 7;
+    }
+    void readGivesValueOrDefault()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, read);
+        SettingsSandbox sandbox;
+        {
+            QSettings store(QStringLiteral("Quillon Works"), QStringLiteral("Mensora"));
+            for (const char* key : {"Decimal Number", "Left", "Top"}) {
+                if (stored.isValid())
+                    store.setValue(key, stored);
+            }
+        }
+        const StoredSettings values = Settings::read({7, 7, 7});
+        QCOMPARE(values.decimals, read);
+        QCOMPARE(values.left, read);
+        QCOMPARE(values.top, read);
+    }
+
+    void readingCreatesNothing()
+    {
+        SettingsSandbox sandbox;
+        const StoredSettings values = Settings::read();
+        QCOMPARE(values.decimals, 0);
+        QCOMPARE(values.left, 341);
+        QCOMPARE(values.top, 136);
+        QVERIFY(!QFile::exists(sandbox.file()));
+    }
+
+    void storedValuesShapeTheWindow()
+    {
+        SettingsSandbox sandbox;
+        {
+            QSettings store(QStringLiteral("Quillon Works"), QStringLiteral("Mensora"));
+            store.setValue("Decimal Number", "12");
+            store.setValue("Left", "120");
+            store.setValue("Top", "not a number");
+        }
+        WindowFixture ui;
+        QCOMPARE(ui.window->pos(), QPoint(120, 136));
+        QCOMPARE(ui.window->calculator().decimals(), 12);
+        QTest::keyClicks(ui.find("CIRCInput1"), "1");
+        QTest::keyClick(ui.window.get(), Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(ui.text("CIRCAnswer"), QStringLiteral("6.283185307200"));
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"

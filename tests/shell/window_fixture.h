@@ -1,0 +1,107 @@
+#pragma once
+
+#include "shell/main_form.h"
+#include "shell/settings.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace mensora::testing {
+
+// Settings in a folder of the test's own, never the user's.
+class SettingsSandbox {
+public:
+    SettingsSandbox()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
+    }
+    QString path() const { return folder_.path(); }
+    QString file() const { return folder_.path() + QStringLiteral("/Quillon Works/Mensora.conf"); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+struct ShownBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+// Closes every modal box as soon as it opens and records what it said, so
+// that a test never hangs on one; the test then checks the record.
+class BoxCatcher : public QObject {
+public:
+    BoxCatcher()
+    {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, &BoxCatcher::closeOpenBox);
+        timer_.start();
+    }
+    QList<ShownBox> boxes;
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const ShownBox& box : boxes)
+            result << box.text;
+        return result;
+    }
+
+private:
+    void closeOpenBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxes.append({box->windowTitle(), box->text(), box->icon()});
+        box->done(QMessageBox::Ok);
+    }
+    QTimer timer_;
+};
+
+// A main window started with given settings, shown and active.
+class WindowFixture {
+public:
+    explicit WindowFixture(const StoredSettings& settings = Settings::read())
+        : window(std::make_unique<MainForm>(settings))
+    {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template <typename Widget = QWidget>
+    Widget* find(const QString& name) const
+    {
+        auto* widget = window->findChild<Widget*>(name);
+        if (!widget)
+            qWarning("no control %s", qPrintable(name));
+        return widget;
+    }
+    QString text(const QString& name) const
+    {
+        if (auto* edit = window->findChild<QLineEdit*>(name))
+            return edit->text();
+        return window->findChild<QWidget*>(name)->property("text").toString();
+    }
+    // The control that has the focus in the window; it has the keyboard
+    // whenever the window is active (a closed box gives the activation back
+    // only where a window manager runs).
+    QString focusName() const
+    {
+        QWidget* focus = window->focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+
+    std::unique_ptr<MainForm> window;
+};
+
+} // namespace mensora::testing
