@@ -84,6 +84,9 @@ CalculatorPageWidget::CalculatorPageWidget(Calculator& calculator, int page, QWi
     answerCaption->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 15));
     answerCaption->setAutoFillBackground(true);
     answerCaption->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    // Sized to its text, as a label is by default; the stand-in typeface is
+    // a little wider than the one the place was measured with.
+    answerCaption->adjustSize();
     answer_ = placed(new AnswerField(spec_.answerPixelHeight, sheet), spec_.answer.name, spec_.answer.place);
 
     for (const NoteSpec& note : spec_.notes) {

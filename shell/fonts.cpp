@@ -8,7 +8,9 @@ namespace mensora {
 void Fonts::install()
 {
     const QString wineFonts = QStringLiteral("/usr/share/wine/fonts/");
-    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
+    // Wine's MS Sans Serif is a bitmap face of three sizes only; Liberation
+    // Sans, drawn to Arial's metrics, is the closest scalable face.
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
         const QString path = wineFonts + QLatin1String(file);
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
@@ -20,8 +22,27 @@ void Fonts::install()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
+namespace {
+
+// MS Sans Serif is a bitmap face: Windows draws a size it lacks with the
+// next smaller one it has (9 pt as 8 pt, 11 pt as 10 pt), and the window's
+// boxes were measured with those. The stand-in takes the same sizes.
+int bitmapSize(int pixelHeight)
+{
+    constexpr int sizes[] = {32, 24, 19, 16, 13, 11};
+    for (int size : sizes) {
+        if (pixelHeight >= size)
+            return size;
+    }
+    return pixelHeight;
+}
+
+} // namespace
+
 QFont Fonts::pixelFont(const QString& family, int pixelHeight, bool bold)
 {
+    if (family == QLatin1String("MS Sans Serif"))
+        pixelHeight = bitmapSize(pixelHeight);
     QFont font(family);
     // The Symbol typeface writes pi as the letter "p"; the program writes
     // the real Greek letter, so screen readers say it right, in a serif

@@ -5,9 +5,11 @@
 
 namespace mensora {
 
-// The window's typefaces. MS Sans Serif and Tahoma are Windows fonts; where
-// Wine's metric-compatible versions are installed they are used, so texts
-// fit their boxes as designed, and close free substitutes otherwise.
+// The window's typefaces. MS Sans Serif, Tahoma and Arial are Windows
+// fonts; Wine's metric-compatible Tahoma serves where it is installed, and
+// Liberation Sans (Arial's metrics) for Arial and for MS Sans Serif, whose
+// free version has three bitmap sizes only, so texts fit their boxes as
+// designed.
 class Fonts {
 public:
     // Makes the substitutes known; call once before the first window.

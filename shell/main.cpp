@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     mensora::Fonts::install();
     mensora::MainForm window(mensora::Settings::read());
+    QObject::connect(&window, &mensora::MainForm::endRequested, &app, &QApplication::quit);
     window.show();
     return app.exec();
 }

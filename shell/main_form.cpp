@@ -5,10 +5,13 @@
 #include "pages/surface_area_page.h"
 #include "pages/volume_page.h"
 #include "shell/calculator_page_widget.h"
+#include "shell/about_page.h"
 #include "shell/fonts.h"
+#include "shell/help_form.h"
 #include "shell/main_menu.h"
 #include "shell/page_control.h"
 #include "shell/pictures.h"
+#include "shell/tray.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +66,7 @@ QLabel* creditLine(QWidget* parent, const char* name, int top, const char* text)
 
 } // namespace
 
-MainForm::MainForm(const StoredSettings& settings, QWidget* parent)
+MainForm::MainForm(const StoredSettings& settings, Tray* tray, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , messages_(this)
@@ -83,6 +86,13 @@ MainForm::MainForm(const StoredSettings& settings, QWidget* parent)
     menu_ = new MainMenu(menuBar(), settings.decimals);
     connect(menu_, &MainMenu::decimalsChosen, this, &MainForm::chooseDecimals);
     connect(menu_->exitAction(), &QAction::triggered, this, &MainForm::exitProgram);
+    connect(menu_->minimiseAction(), &QAction::triggered, this, &MainForm::minimiseToTray);
+    connect(menu_->helpAction(), &QAction::triggered, this, &MainForm::showHelp);
+
+    tray_ = tray ? tray : new Tray;
+    tray_->setParent(this);
+    connect(tray_, &Tray::restoreRequested, this, &MainForm::restoreFromTray);
+    connect(tray_, &Tray::closeRequested, this, &MainForm::endRequested);
 
     // The menu bar lies outside the client area: the window is the client
     // area plus the menu, and cannot be resized.
@@ -90,11 +100,13 @@ MainForm::MainForm(const StoredSettings& settings, QWidget* parent)
     move(settings.left, settings.top);
 
     connect(qApp, &QApplication::focusChanged, this, &MainForm::focusChanged);
+    helpForm_ = new HelpForm(this);
 }
 
 MainForm::~MainForm()
 {
     disconnect(qApp, &QApplication::focusChanged, this, &MainForm::focusChanged);
+    tray_->hideIcon();
 }
 
 QWidget* MainForm::buildTitleBand(QWidget* parent)
@@ -134,6 +146,7 @@ QWidget* MainForm::buildPageControl(QWidget* parent)
     for (int page = 0; page < calculator_.pageCount(); ++page) {
         pages_.push_back(new CalculatorPageWidget(calculator_, page, pageControl_->widget(page), [this] { mirror(); }));
     }
+    buildAboutPage(pageControl_->widget(pageControl_->count() - 1));
     connect(pageControl_, &QTabWidget::currentChanged, this, &MainForm::pageChanged);
     return holder;
 }
@@ -158,7 +171,42 @@ void MainForm::exitProgram()
         messages_.error(failure->toStdString());
         return;
     }
-    QApplication::quit();
+    emit endRequested();
+}
+
+// Without a notification area a hidden window could not be brought back:
+// there the window goes to the taskbar instead.
+void MainForm::minimiseToTray()
+{
+    if (!tray_->isAvailable()) {
+        if (!isMinimized())
+            showMinimized();
+        return;
+    }
+    tray_->showIcon();
+    hide();
+}
+
+void MainForm::restoreFromTray()
+{
+    show();
+    raise();
+    activateWindow();
+    if (isMinimized())
+        showNormal();
+    tray_->hideIcon();
+}
+
+void MainForm::showHelp()
+{
+    helpForm_->showAt(pos());
+}
+
+void MainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
+        minimiseToTray();
 }
 
 void MainForm::pageChanged(int page)

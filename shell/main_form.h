@@ -6,32 +6,46 @@
 
 #include <QMainWindow>
 
+#include <memory>
 #include <vector>
 
 namespace mensora {
 
 class CalculatorPageWidget;
+class HelpForm;
 class MainMenu;
 class PageControl;
+class Tray;
 
 // The main window: title band, the page control with the calculator pages
-// and the About page, and the binding of the calculator model to them.
+// and the About page, the menus and the tray icon, and the binding of the
+// calculator model to them.
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainForm(const StoredSettings& settings, QWidget* parent = nullptr);
+    // `tray` replaces the desktop's notification area, for tests.
+    explicit MainForm(const StoredSettings& settings, Tray* tray = nullptr, QWidget* parent = nullptr);
     ~MainForm() override;
 
     const Calculator& calculator() const { return calculator_; }
+    HelpForm* helpForm() const { return helpForm_; }
+
+signals:
+    // "Exit" after the settings were written, or "Close" from the tray.
+    void endRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* buildTitleBand(QWidget* parent);
     QWidget* buildPageControl(QWidget* parent);
     void chooseDecimals(int decimals);
     void exitProgram();
+    void minimiseToTray();
+    void restoreFromTray();
+    void showHelp();
     void pageChanged(int page);
     void focusChanged(QWidget* old, QWidget* now);
     void mirror();
@@ -40,6 +54,8 @@ private:
     Calculator calculator_;
     PageControl* pageControl_ = nullptr;
     MainMenu* menu_ = nullptr;
+    Tray* tray_ = nullptr;
+    HelpForm* helpForm_ = nullptr;
     std::vector<CalculatorPageWidget*> pages_;
     bool mirroring_ = false;
 };

@@ -1,5 +1,8 @@
 #include "shell/page_control.h"
 
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
 #include <algorithm>
 
 namespace mensora {
@@ -16,22 +19,42 @@ PageTabBar::PageTabBar(QWidget* parent)
 
 int PageTabBar::captionWidth(int index) const
 {
-    return fontMetrics().size(Qt::TextShowMnemonic, tabText(index)).width();
+    return fontMetrics().size(Qt::TextShowMnemonic, tabText(index).trimmed()).width();
 }
 
 QSize PageTabBar::tabSizeHint(int index) const
 {
-    constexpr int widestPadding = 16;
+    constexpr int narrowestPadding = 8;
+    constexpr int widestPadding = 40;
     // Room left for the frame at the strip's ends.
     constexpr int reserve = 4;
     int captions = 0;
     for (int i = 0; i < count(); ++i)
         captions += captionWidth(i);
     const int room = parentWidget() ? parentWidget()->width() - reserve : captions;
-    const int padding = std::clamp((room - captions) / std::max(count(), 1), 0, widestPadding);
+    const int padding = std::clamp((room - captions) / std::max(count(), 1), narrowestPadding, widestPadding);
     QSize size = QTabBar::tabSizeHint(index);
     size.setWidth(captionWidth(index) + padding);
     return size;
+}
+
+void PageTabBar::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    const auto drawTab = [&](int index) {
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        option.text = option.text.trimmed();
+        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        painter.drawControl(QStyle::CE_TabBarTabLabel, option);
+    };
+    // The current tab last, so that it overlaps its neighbours.
+    for (int index = 0; index < count(); ++index) {
+        if (index != currentIndex())
+            drawTab(index);
+    }
+    if (currentIndex() >= 0)
+        drawTab(currentIndex());
 }
 
 PageControl::PageControl(QWidget* parent)

@@ -7,8 +7,9 @@ namespace mensora {
 
 // The tab strip of the page control. The page contents need all of the
 // control's height but one row of tabs, so the tabs are sized to their
-// captions and share out the spare width as padding: every tab is always
-// in view, with no scroll arrows hiding a page.
+// captions' words and share out the spare width as padding: every tab is
+// always in view, with no scroll arrows hiding a page. The captions keep
+// their blanks; only the drawing leaves them out.
 class PageTabBar : public QTabBar {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ public:
 protected:
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int captionWidth(int index) const;

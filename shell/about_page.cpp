@@ -1,0 +1,97 @@
+#include "shell/about_page.h"
+
+#include "shell/fonts.h"
+#include "shell/pictures.h"
+#include "widgets/oxurllabel.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace mensora {
+namespace {
+
+QFrame* panel(QWidget* parent, const char* name, QRect place, int bevel)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(place);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(bevel);
+    return frame;
+}
+
+QLabel* label(QWidget* parent, const char* name, QRect place, const QString& text, int pixelHeight)
+{
+    auto* result = new QLabel(text, parent);
+    result->setObjectName(QLatin1String(name));
+    result->setGeometry(place);
+    result->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), pixelHeight, true));
+    return result;
+}
+
+QLabel* picture(QWidget* parent, const char* name, QRect place, const QString& file)
+{
+    auto* result = new QLabel(parent);
+    result->setObjectName(QLatin1String(name));
+    result->setGeometry(place);
+    result->setPixmap(QPixmap::fromImage(Pictures::withClearGround(file)));
+    return result;
+}
+
+OxUrlLabel* link(QWidget* parent, const char* name, QRect place, const QString& caption)
+{
+    auto* result = new OxUrlLabel(parent);
+    result->setObjectName(QLatin1String(name));
+    result->setGeometry(place);
+    result->setText(caption);
+    result->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 16));
+    result->setActiveColor(Qt::red);
+    result->setInactiveColor(Qt::blue);
+    result->setTextColor(Qt::blue);
+    result->setDetectMouse(true);
+    return result;
+}
+
+} // namespace
+
+void buildAboutPage(QWidget* page)
+{
+    QFrame* madeIn = panel(page, "Panel4", {14, 10, 489, 191}, 2);
+    QFrame* flagFrame = panel(madeIn, "Panel15", {80, 32, 121, 89}, 3);
+    QLabel* flag = picture(flagFrame, "Image2", {29, 20, 68, 50}, QStringLiteral("flag"));
+    flag->setToolTip(QStringLiteral("Rule Britannia"));
+
+    QLabel* made = label(madeIn, "Label9", {272, 42, 126, 74}, QStringLiteral("Made in England"), 32);
+    made->setAlignment(Qt::AlignCenter);
+    made->setWordWrap(true);
+    made->setStyleSheet(QStringLiteral("color: red;"));
+    label(madeIn, "Label2", {60, 151, 157, 20}, QStringLiteral("Please visit me at :-"), 17);
+
+    // The web link keeps its own hint and shows it.
+    OxUrlLabel* web = link(madeIn, "OxUrlLabel1", {224, 152, 185, 19}, QStringLiteral("http://") + Contact::webAddress);
+    web->setUrlType(OxUrlLabel::TUrlType::utCustom);
+    web->setUrl(Contact::webAddress);
+    web->setShowUrlHint(false);
+    web->setToolTip(QStringLiteral(" Please sign my Guestbook "));
+    web->setShowHint(true);
+
+    QLabel* invitation = label(page, "Label14", {97, 224, 336, 57},
+                               QStringLiteral("Mensora is written in C++ with the Qt toolkit. "
+                                              "Please send any comments to the e-mail address below."),
+                               15);
+    invitation->setAlignment(Qt::AlignCenter);
+    invitation->setWordWrap(true);
+
+    QFrame* mailFrame = panel(page, "Panel8", {143, 292, 242, 63}, 2);
+    picture(mailFrame, "Image3", {14, 15, 33, 33}, QStringLiteral("mail"));
+    // The mail link carries its whole link as its hint, but shows no
+    // tooltip.
+    OxUrlLabel* mail = link(mailFrame, "OxUrlLabel2", {62, 20, 167, 19}, Contact::mailAddress);
+    mail->setUrlType(OxUrlLabel::TUrlType::utMail);
+    mail->setUrl(Contact::mailAddress);
+    mail->setMailSubject(Contact::mailSubject);
+    mail->setMailBody(Contact::mailBody);
+    mail->setShowHint(false);
+}
+
+} // namespace mensora

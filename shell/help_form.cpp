@@ -1,0 +1,143 @@
+#include "shell/help_form.h"
+
+#include "shell/fonts.h"
+#include "shell/pictures.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace mensora {
+namespace {
+
+const char* const helpLines[] = {
+    "",
+    "There are Four sections to choose from;",
+    "Circle, Area, Surface Area and Volume.",
+    "",
+    "For the calculations used in this program \"Pi\" has",
+    "been rounded off to 10 decimal places.",
+    "",
+    "Don't forget, this is only to be used as a leaning guide,",
+    "not to be used solely for homework maths, so no cheating.",
+    "",
+    "Please NOTE, I am NOT a maths teacher,",
+    "so I will be pleased for any feedback if and",
+    "when errors are found...",
+};
+
+QLabel* iconLabel(QWidget* parent, const char* name, int left)
+{
+    auto* icon = new QLabel(parent);
+    icon->setObjectName(QLatin1String(name));
+    icon->setGeometry(left, 432, 32, 32);
+    icon->setPixmap(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("icon"))));
+    return icon;
+}
+
+QLabel* panelLabel(QWidget* panel, const char* name, QRect place, const QString& text, int pixelHeight)
+{
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(Fonts::pixelFont(QStringLiteral("Arial"), pixelHeight, true));
+    label->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
+    return label;
+}
+
+QFrame* panel(QWidget* parent, const char* name, QRect place)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(place);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return frame;
+}
+
+} // namespace
+
+HelpForm::HelpForm(QWidget* parent)
+    // A title bar without a close box: OK is the way out.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("HelpForm"));
+    setWindowTitle(QStringLiteral("Mensora Help"));
+    setFixedSize(542, 499);
+    setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("OKButton"));
+    okButton_->setGeometry(234, 430, 75, 33);
+    QIcon tick;
+    tick.addPixmap(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("tick"))), QIcon::Normal);
+    tick.addPixmap(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("tick-disabled"))), QIcon::Disabled);
+    okButton_->setIcon(tick);
+    okButton_->setAutoDefault(true);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Read-only: typing into it would change the program's own help.
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("Memo2"));
+    text_->setGeometry(35, 87, 475, 234);
+    text_->setReadOnly(true);
+    text_->setTextInteractionFlags(Qt::NoTextInteraction);
+    text_->setFocusPolicy(Qt::NoFocus);
+    text_->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 15, true));
+    text_->viewport()->setCursor(Qt::ArrowCursor);
+    text_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(0, 128, 0); color: white; }"));
+    QStringList lines;
+    for (const char* line : helpLines)
+        lines << QLatin1String(line);
+    text_->setPlainText(lines.join(u'\n'));
+    QTextCursor all(text_->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+    text_->viewport()->installEventFilter(this);
+
+    iconLabel(this, "Image1", 112);
+    iconLabel(this, "Image2", 400);
+    QFrame* titlePanel = panel(this, "Panel1", {117, 20, 308, 39});
+    panelLabel(titlePanel, "Label3", {15, 7, 278, 27}, QStringLiteral("Mensora v1.2"), 23);
+    QFrame* creditPanel = panel(this, "Panel2", {33, 346, 475, 46});
+    panelLabel(creditPanel, "Label2", {88, 12, 298, 24}, QStringLiteral("By Quillon Works"), 20);
+}
+
+void HelpForm::showAt(const QPoint& topLeft)
+{
+    move(topLeft);
+    exec();
+}
+
+void HelpForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    okButton_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void HelpForm::keyPressEvent(QKeyEvent* event)
+{
+    // No control is bound to Escape: it does not close the window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool HelpForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text_->viewport() && event->type() == QEvent::MouseButtonPress)
+        okButton_->setFocus(Qt::MouseFocusReason);
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace mensora

@@ -1,0 +1,60 @@
+#include "shell/tray.h"
+
+#include "shell/message_boxes.h"
+#include "shell/pictures.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace mensora {
+
+Tray::Tray(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Tray::~Tray()
+{
+    delete menu_;
+}
+
+bool Tray::isAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void Tray::createIcon()
+{
+    menu_ = new QMenu;
+    menu_->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* restore = menu_->addAction(QStringLiteral("Restore"));
+    restore->setObjectName(QStringLiteral("Restore1"));
+    QAction* close = menu_->addAction(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("Close1"));
+    connect(restore, &QAction::triggered, this, &Tray::restoreRequested);
+    connect(close, &QAction::triggered, this, &Tray::closeRequested);
+
+    icon_ = new QSystemTrayIcon(QIcon(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("icon")))), this);
+    icon_->setToolTip(QLatin1String(applicationTitle));
+    icon_->setContextMenu(menu_);
+    connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            emit restoreRequested();
+    });
+}
+
+void Tray::showIcon()
+{
+    if (!icon_)
+        createIcon();
+    icon_->show();
+}
+
+void Tray::hideIcon()
+{
+    if (icon_)
+        icon_->hide();
+}
+
+} // namespace mensora
