@@ -7,7 +7,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -83,7 +83,7 @@ HelpForm::HelpForm(QWidget* parent)
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     // Read-only: typing into it would change the program's own help.
-    text_ = new QPlainTextEdit(this);
+    text_ = new QTextEdit(this);
     text_->setObjectName(QStringLiteral("Memo2"));
     text_->setGeometry(35, 87, 475, 234);
     text_->setReadOnly(true);
@@ -91,7 +91,7 @@ HelpForm::HelpForm(QWidget* parent)
     text_->setFocusPolicy(Qt::NoFocus);
     text_->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 15, true));
     text_->viewport()->setCursor(Qt::ArrowCursor);
-    text_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(0, 128, 0); color: white; }"));
+    text_->setStyleSheet(QStringLiteral("QTextEdit { background: rgb(0, 128, 0); color: white; }"));
     QStringList lines;
     for (const char* line : helpLines)
         lines << QLatin1String(line);

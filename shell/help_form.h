@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace mensora {
@@ -25,7 +25,7 @@ protected:
 
 private:
     QPushButton* okButton_;
-    QPlainTextEdit* text_;
+    QTextEdit* text_;
 };
 
 } // namespace mensora

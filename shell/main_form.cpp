@@ -205,8 +205,9 @@ void MainForm::showHelp()
 void MainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // Queued: the minimise that is under way would show the window again.
     if (event->type() == QEvent::WindowStateChange && isMinimized() && isVisible())
-        minimiseToTray();
+        QMetaObject::invokeMethod(this, &MainForm::minimiseToTray, Qt::QueuedConnection);
 }
 
 void MainForm::pageChanged(int page)

@@ -67,11 +67,35 @@ private:
     QTimer timer_;
 };
 
+// Fails the test, instead of hanging it, when a modal box that no
+// BoxCatcher expects stays open.
+class UnexpectedBoxGuard : public QObject {
+public:
+    UnexpectedBoxGuard()
+    {
+        timer_.setInterval(500);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box && box == seen_) {
+                const QString text = box->property("text").toString();
+                QTest::qFail(qPrintable(QStringLiteral("unexpected modal window: ") + text), __FILE__, __LINE__);
+                box->close();
+            }
+            seen_ = box;
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+    QWidget* seen_ = nullptr;
+};
+
 // A main window started with given settings, shown and active.
 class WindowFixture {
 public:
-    explicit WindowFixture(const StoredSettings& settings = Settings::read())
-        : window(std::make_unique<MainForm>(settings))
+    explicit WindowFixture(const StoredSettings& settings = Settings::read(), Tray* tray = nullptr)
+        : window(std::make_unique<MainForm>(settings, tray))
     {
         window->show();
         window->activateWindow();
@@ -101,6 +125,7 @@ public:
         return focus ? focus->objectName() : QString();
     }
 
+    UnexpectedBoxGuard guard;
     std::unique_ptr<MainForm> window;
 };
 

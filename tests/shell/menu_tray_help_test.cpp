@@ -1,0 +1,314 @@
+#include "shell/fonts.h"
+#include "shell/help_form.h"
+#include "shell/tray.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+using namespace mensora;
+using namespace mensora::testing;
+
+namespace {
+
+// Stands in for the desktop's notification area.
+class FakeTray : public Tray {
+public:
+    explicit FakeTray(bool available)
+        : available_(available)
+    {
+    }
+    bool isAvailable() const override { return available_; }
+    void showIcon() override { shown = true; }
+    void hideIcon() override { shown = false; }
+    bool shown = false;
+
+private:
+    bool available_;
+};
+
+void seedSettings(const QString& decimals)
+{
+    QSettings(QStringLiteral("Quillon Works"), QStringLiteral("Mensora")).setValue("Decimal Number", decimals);
+}
+
+} // namespace
+
+// The menu bar, the tray icon and the help window.
+class MenuTrayHelpTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsSandbox> sandbox_;
+
+    QAction* action(WindowFixture& ui, const char* name) { return ui.window->findChild<QAction*>(name); }
+    QStringList checkedDecimalItems(WindowFixture& ui)
+    {
+        QStringList checked;
+        for (int count = 0; count <= 10; ++count) {
+            if (action(ui, qPrintable(QStringLiteral("DP%1").arg(count)))->isChecked())
+                checked << QStringLiteral("DP%1").arg(count);
+        }
+        return checked;
+    }
+
+private slots:
+    void initTestCase() { Fonts::install(); }
+    void init() { sandbox_ = std::make_unique<SettingsSandbox>(); }
+    void cleanup() { sandbox_.reset(); }
+
+    void menuBarInItsOrder()
+    {
+        WindowFixture ui;
+        const QList<QAction*> items = ui.window->menuBar()->actions();
+        QStringList captions;
+        for (QAction* item : items)
+            captions << item->text();
+        QCOMPARE(captions, (QStringList{"E&xit", "Minimise", "&Decimal Point", "Help"}));
+        QStringList decimalCaptions;
+        for (QAction* item : items[2]->menu()->actions())
+            decimalCaptions << item->text();
+        QCOMPARE(decimalCaptions,
+                 (QStringList{"  &No Decimal point", "  &1 decimal point", "  &2 decimal point", "  &3 decimal point",
+                              "  &4 decimal point", "  &5 decimal point", "  &6 decimal point", "  &7 decimal point",
+                              "  &8 decimal point", "  &9 decimal point", "1&0 decmial point"}));
+    }
+
+    void storedCountIsChecked_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("nothing stored") << QString() << QStringList{"DP0"};
+        QTest::newRow("three") << "3" << QStringList{"DP3"};
+        QTest::newRow("ten") << "10" << QStringList{"DP10"};
+        QTest::newRow("outside the menu") << "12" << QStringList{};
+    }
+    void storedCountIsChecked()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, checked);
+        if (!stored.isEmpty())
+            seedSettings(stored);
+        WindowFixture ui;
+        QCOMPARE(checkedDecimalItems(ui), checked);
+        BoxCatcher boxes; // the empty entry is reported at each choice
+        action(ui, "DP7")->trigger();
+        QCOMPARE(checkedDecimalItems(ui), QStringList{"DP7"});
+        action(ui, "DP7")->trigger();
+        QCOMPARE(checkedDecimalItems(ui), QStringList{"DP7"});
+    }
+
+    void choosingDecimalsRecalculatesThePageInFront_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("answerField");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("circle") << 0 << "CIRCInput1" << "CIRCAnswer" << "31.416";
+        QTest::newRow("area") << 1 << "GOAinput1" << "GOAanswer" << "78.540";
+        QTest::newRow("surface area") << 2 << "GOSAinput1" << "GOSAanswer" << "150.000";
+        QTest::newRow("volume") << 3 << "GOVinput1" << "GOVanswer" << "125.000";
+    }
+    void choosingDecimalsRecalculatesThePageInFront()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, entry);
+        QFETCH(QString, answerField);
+        QFETCH(QString, answer);
+        WindowFixture ui;
+        ui.find<QTabWidget>("PageControl")->setCurrentIndex(page);
+        QTest::keyClicks(ui.find(entry), "5");
+        ui.find(answerField)->setFocus(Qt::MouseFocusReason);
+        action(ui, "DP3")->trigger();
+        QCOMPARE(ui.text(answerField), answer);
+        QCOMPARE(ui.focusName(), entry);
+
+        BoxCatcher boxes;
+        ui.find<QLineEdit>(entry)->clear();
+        action(ui, "DP1")->trigger();
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(ui.text(answerField), answer);
+        QCOMPARE(ui.focusName(), entry);
+    }
+
+    void onTheAboutPageOnlyTheCountChanges()
+    {
+        WindowFixture ui;
+        QTest::keyClicks(ui.find("CIRCInput1"), "5");
+        QTest::keyClick(ui.window.get(), Qt::Key_U, Qt::AltModifier);
+        ui.find<QTabWidget>("PageControl")->setCurrentIndex(4);
+        BoxCatcher boxes;
+        action(ui, "DP5")->trigger();
+        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(ui.window->calculator().decimals(), 5);
+        QCOMPARE(ui.text("CIRCAnswer"), QStringLiteral("31"));
+    }
+
+    void altDOpensTheDecimalMenu()
+    {
+        WindowFixture ui;
+        QMenu* menu = ui.window->findChild<QMenu*>("Defaults1");
+        QTimer::singleShot(0, ui.window.get(), [&] {
+            QTest::keyClick(ui.window.get(), Qt::Key_D, Qt::AltModifier);
+        });
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+    }
+
+    void exitStoresTheSettingsAndEnds()
+    {
+        WindowFixture ui;
+        QSignalSpy ended(ui.window.get(), &MainForm::endRequested);
+        BoxCatcher boxes;
+        action(ui, "DP3")->trigger();
+        ui.window->move(200, 150);
+        action(ui, "Exit1")->trigger();
+        QCOMPARE(ended.count(), 1);
+        QSettings store(QStringLiteral("Quillon Works"), QStringLiteral("Mensora"));
+        QCOMPARE(store.value("Decimal Number").toString(), QStringLiteral("3"));
+        QCOMPARE(store.value("Left").toString(), QString::number(ui.window->x()));
+        QCOMPARE(store.value("Top").toString(), QString::number(ui.window->y()));
+
+        // The next start picks them up.
+        WindowFixture next;
+        QCOMPARE(checkedDecimalItems(next), QStringList{"DP3"});
+        QCOMPARE(next.window->pos(), ui.window->pos());
+    }
+
+    void exitThatCannotWriteSaysSoAndStaysOpen()
+    {
+        // A settings folder that cannot be made, whoever runs the test.
+        QFile blocker(sandbox_->path() + QStringLiteral("/blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName());
+
+        WindowFixture ui;
+        QSignalSpy ended(ui.window.get(), &MainForm::endRequested);
+        BoxCatcher boxes;
+        action(ui, "Exit1")->trigger();
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].caption, QStringLiteral("Mensora v1.0"));
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(boxes.boxes[0].text.endsWith(u'.'));
+        QVERIFY(ui.window->isVisible());
+
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, sandbox_->path());
+        action(ui, "Exit1")->trigger();
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void closeBoxWritesNothing()
+    {
+        WindowFixture ui;
+        BoxCatcher boxes;
+        action(ui, "DP4")->trigger();
+        ui.window->close();
+        QVERIFY(!QFile::exists(sandbox_->file()));
+    }
+
+    void minimiseHidesIntoTheTrayAndComesBack()
+    {
+        auto* tray = new FakeTray(true);
+        WindowFixture ui(Settings::read(), tray);
+        action(ui, "Minimise1")->trigger();
+        QVERIFY(tray->shown);
+        QVERIFY(!ui.window->isVisible());
+
+        emit tray->restoreRequested();
+        QVERIFY(ui.window->isVisible());
+        QVERIFY(!ui.window->isMinimized());
+        QVERIFY(!tray->shown);
+
+        ui.window->showMinimized();
+        QTRY_VERIFY(tray->shown);
+        QVERIFY(!ui.window->isVisible());
+        emit tray->restoreRequested();
+        QTRY_VERIFY(!ui.window->isMinimized());
+        QVERIFY(ui.window->isVisible());
+    }
+
+    void withoutATrayMinimiseGoesToTheTaskbar()
+    {
+        auto* tray = new FakeTray(false);
+        WindowFixture ui(Settings::read(), tray);
+        action(ui, "Minimise1")->trigger();
+        QVERIFY(!tray->shown);
+        QVERIFY(ui.window->isVisible());
+        QVERIFY(ui.window->isMinimized());
+    }
+
+    void trayCloseEndsWithoutWriting()
+    {
+        auto* tray = new FakeTray(true);
+        WindowFixture ui(Settings::read(), tray);
+        QSignalSpy ended(ui.window.get(), &MainForm::endRequested);
+        action(ui, "Minimise1")->trigger();
+        emit tray->closeRequested();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!QFile::exists(sandbox_->file()));
+    }
+
+    void closingTheWindowRemovesTheIcon()
+    {
+        auto* tray = new FakeTray(true);
+        bool shownAtEnd = true;
+        {
+            WindowFixture ui(Settings::read(), tray);
+            action(ui, "Minimise1")->trigger();
+            connect(tray, &QObject::destroyed, tray, [&] { shownAtEnd = tray->shown; });
+        }
+        QVERIFY(!shownAtEnd);
+    }
+
+    void helpOpensModallyOverTheWindow()
+    {
+        WindowFixture ui;
+        ui.window->move(150, 120);
+        HelpForm* help = ui.window->helpForm();
+        QVERIFY(!help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Mensora Help"));
+        QCOMPARE(help->size(), QSize(542, 499));
+        QVERIFY(!(help->windowFlags() & Qt::WindowCloseButtonHint));
+
+        QStringList seen;
+        QTimer::singleShot(0, help, [&] {
+            seen << QString::number(help->isModal()) << QString::number(help->pos() == ui.window->pos())
+                 << help->focusWidget()->objectName();
+            QTest::keyClick(help, Qt::Key_Escape);
+            seen << QString::number(help->isVisible());
+            auto* text = help->findChild<QTextEdit*>("Memo2");
+            QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+            seen << help->focusWidget()->objectName();
+            QTest::keyClicks(text, "x");
+            seen << text->toPlainText().section(u'\n', 1, 1);
+            QTest::mouseClick(help->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        });
+        action(ui, "Help1")->trigger();
+        QCOMPARE(seen, (QStringList{"1", "1", "OKButton", "1", "OKButton", "There are Four sections to choose from;"}));
+        QVERIFY(!help->isVisible());
+    }
+
+    void helpTextWordForWord()
+    {
+        WindowFixture ui;
+        const QString text = ui.window->helpForm()->findChild<QTextEdit*>("Memo2")->toPlainText();
+        QCOMPARE(text.split(u'\n'),
+                 (QStringList{"", "There are Four sections to choose from;", "Circle, Area, Surface Area and Volume.", "",
+                              "For the calculations used in this program \"Pi\" has",
+                              "been rounded off to 10 decimal places.", "",
+                              "Don't forget, this is only to be used as a leaning guide,",
+                              "not to be used solely for homework maths, so no cheating.", "",
+                              "Please NOTE, I am NOT a maths teacher,", "so I will be pleased for any feedback if and",
+                              "when errors are found..."}));
+    }
+};
+
+QTEST_MAIN(MenuTrayHelpTest)
+#include "menu_tray_help_test.moc"
