@@ -45,7 +45,7 @@ struct ShapeSpec {
     // A shape with an option box shows `optionPictures` and computes
     // `optionFormula` while the box is ticked.
     int option = -1;
-    std::array<std::string_view, 3> optionPictures;
+    std::array<std::string_view, 3> optionPictures = {};
     Formula optionFormula = nullptr;
 };
 
@@ -122,8 +122,8 @@ struct PageSpec {
     std::string_view calculateHint = {};
     bool shapeListFirstInTabOrder = false;
     std::span<const PictureSpec> pictures;
-    std::span<const OptionSpec> options;
-    std::span<const NoteSpec> notes;
+    std::span<const OptionSpec> options = {};
+    std::span<const NoteSpec> notes = {};
     std::span<const ShapeSpec> shapes;
 };
 

@@ -1,8 +1,286 @@
-#include <QTest>
+#include "pages/surface_area_page.h"
+#include "shell/fonts.h"
+#include "shell/page_controls.h"
+#include "window_fixture.h"
 
-class Placeholder : public QObject {
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QTextEdit>
+
+using namespace mensora;
+using namespace mensora::testing;
+
+// The surface-area page of the main window, driven by real key and mouse
+// events.
+class SurfaceAreaWindowTest : public QObject {
     Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsSandbox> sandbox_;
+    std::unique_ptr<WindowFixture> ui_;
+
+    QLineEdit* entry(int number) const { return ui_->find<QLineEdit>(QStringLiteral("GOSAinput%1").arg(number)); }
+    void clickShape(int index) { QTest::mouseClick(ui_->find(QStringLiteral("GOSAItem%1").arg(index)), Qt::LeftButton); }
+    // Alt+U. A closed message box hands the activation back only where a
+    // window manager runs, and an accelerator needs an active window.
+    void calculate()
+    {
+        ui_->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ui_->window.get()));
+        QTest::keyClick(ui_->window.get(), Qt::Key_U, Qt::AltModifier);
+    }
+    bool visible(const QString& name) const { return ui_->find(name)->isVisibleTo(ui_->window.get()); }
+    // The option box of a solid: the cylinder's and the cone's.
+    static QString optionOf(int index) { return index == 4 ? "WithEnds" : index == 6 ? "WithBase" : ""; }
+    QStringList shownPictures() const
+    {
+        QStringList shown;
+        for (const PictureSpec& picture : surfaceAreaPage().pictures) {
+            const QString name = QString::fromUtf8(picture.name.data(), static_cast<qsizetype>(picture.name.size()));
+            if (visible(name))
+                shown << name;
+        }
+        return shown;
+    }
+
+private slots:
+    void initTestCase() { Fonts::install(); }
+    void init()
+    {
+        sandbox_ = std::make_unique<SettingsSandbox>();
+        QSettings(QStringLiteral("Quillon Works"), QStringLiteral("Mensora")).setValue("Decimal Number", "2");
+        ui_ = std::make_unique<WindowFixture>();
+        ui_->find<QTabWidget>("PageControl")->setCurrentIndex(2);
+    }
+    void cleanup()
+    {
+        ui_.reset();
+        sandbox_.reset();
+    }
+
+    void choosingASolidSetsThePageUp_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("diagram");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("formulaLeft");
+        QTest::addColumn<QString>("description");
+        const QString height = "h = perpendicular height", radius = "r = length of radius";
+        const QString length = "l = length of base", breadth = "b = breadth of base";
+        QTest::newRow("cube") << 0 << "Surface Area of a Cube" << QStringList{"a = length of any side", "", ""} << 1
+                              << "cube2" << "FormulaImageC1" << 296
+                              << "\nA symmetrical block with all side lengths equal\nand made up of six square faces.";
+        QTest::newRow("cuboid") << 1 << "Surface Area of a Cuboid" << QStringList{height, length, breadth} << 3
+                                << "cuboid2" << "FormulaImageC2" << 288
+                                << "\n\nA rectangular-shaped block made up of six rectangular faces.";
+        QTest::newRow("prism") << 2 << "Surface Area of a Prism" << QStringList{breadth, height, length} << 3
+                               << "prism2" << "FormulaImageC3" << 304
+                               << "\n\nAny geometric shape that has a uniform area of cross-section.";
+        QTest::newRow("pyramid") << 3 << "Surface Area of a Pyramid" << QStringList{breadth, height, ""} << 2
+                                 << "Pyramid2" << "FormulaImageC4" << 296
+                                 << "\n\nA solid shape with a flat base and sides meeting at a vertex.";
+        QTest::newRow("cylinder") << 4 << "Surface Area of a Cylinder" << QStringList{radius, height, ""} << 2
+                                  << "cylinder2wo" << "FormulaImageC5" << 296
+                                  << "\n\nA shape with uniform area of cross-section and circular ends.";
+        QTest::newRow("sphere") << 5 << "Surface Area of a Sphere" << QStringList{radius, "", ""} << 1 << "sphere2"
+                                << "FormulaImageC6" << 296 << "\n\nA perfectly rounded 3-D geometric solid.";
+        QTest::newRow("cone") << 6 << "Surface Area of a Cone" << QStringList{radius, height, ""} << 2 << "Cone2"
+                              << "FormulaImageC7" << 288
+                              << "A geometric solid consisting of a plane base bounded by a closed\n"
+                                 "curve, usually a circle or an ellipse, every point of which is joined to a\n"
+                                 "fixed point, the vertex, lying outside the plane of the base. A right\n"
+                                 "circular cone has a vertex perpendicularly above or below the centre\n"
+                                 "of a circular base.";
+        QTest::newRow("torus") << 7 << "Surface Area of a Torus" << QStringList{radius, height, ""} << 2 << "satorus"
+                               << "TorusImage1" << 296
+                               << "\n\nThe surface of a three-dimensional figure shaped like a doughnut.";
+    }
+    void choosingASolidSetsThePageUp()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, title);
+        QFETCH(QStringList, captions);
+        QFETCH(int, entries);
+        QFETCH(QString, diagram);
+        QFETCH(QString, formula);
+        QFETCH(int, formulaLeft);
+        QFETCH(QString, description);
+
+        QTest::keyClicks(entry(1), "5");
+        clickShape(index);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(ui_->find<QAbstractButton>(QStringLiteral("GOSAItem%1").arg(i))->isChecked(), i == index);
+        QCOMPARE(ui_->text("Name2"), title);
+        for (int i = 1; i <= 3; ++i) {
+            QCOMPARE(ui_->text(QStringLiteral("GOSAText%1").arg(i)), captions[i - 1]);
+            QCOMPARE(entry(i)->isVisibleTo(ui_->window.get()), i <= entries);
+            QCOMPARE(entry(i)->text(), QString());
+        }
+        for (const QString option : {"WithEnds", "WithBase"}) {
+            QCOMPARE(visible(option), option == optionOf(index));
+            QVERIFY(!ui_->find<QCheckBox>(option)->isChecked());
+        }
+        if (!optionOf(index).isEmpty()) {
+            auto* box = ui_->find<QCheckBox>(optionOf(index));
+            QCOMPARE(box->text(), index == 4 ? QStringLiteral("with ends") : QStringLiteral("with base"));
+            QCOMPARE(box->geometry(), QRect(416, 12, 73, 17));
+        }
+        QCOMPARE(shownPictures(), (QStringList{diagram, formula}));
+
+        // A diagram at its own size, the torus squeezed into a square; the
+        // formula centred in its box.
+        auto* shownDiagram = ui_->find<PictureBox>(diagram);
+        const QSize diagramSize = index == 7 ? QSize(105, 105) : shownDiagram->image().size();
+        QCOMPARE(shownDiagram->geometry(), QRect(index == 7 ? QPoint(128, 56) : QPoint(130, 60), diagramSize));
+        auto* shownFormula = ui_->find<PictureBox>(formula);
+        QCOMPARE(shownFormula->geometry(), QRect(formulaLeft, 64, index == 1 ? 201 : 185, 81));
+        QVERIFY(shownFormula->image().width() <= shownFormula->width());
+
+        QCOMPARE(ui_->find<QTextEdit>("SAreaRichEdit")->toPlainText(), description);
+        QCOMPARE(ui_->focusName(), QStringLiteral("GOSAinput1"));
+    }
+
+    void calculateShowsTheAnswer_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("cube") << 0 << false << QStringList{"3"} << "54.00";
+        QTest::newRow("cuboid") << 1 << false << QStringList{"2", "3", "4"} << "52.00";
+        QTest::newRow("prism") << 2 << false << QStringList{"2", "3", "4"} << "30.00";
+        QTest::newRow("pyramid") << 3 << false << QStringList{"2", "3"} << "16.00";
+        QTest::newRow("cylinder") << 4 << false << QStringList{"2", "5"} << "62.83";
+        QTest::newRow("cylinder with ends") << 4 << true << QStringList{"2", "5"} << "87.96";
+        QTest::newRow("sphere") << 5 << false << QStringList{"3"} << "113.10";
+        QTest::newRow("cone") << 6 << false << QStringList{"3", "4"} << "37.70";
+        QTest::newRow("cone with base") << 6 << true << QStringList{"3", "4"} << "65.97";
+        QTest::newRow("torus") << 7 << false << QStringList{"5", "2"} << "197.39";
+    }
+    void calculateShowsTheAnswer()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, ticked);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, answer);
+
+        clickShape(index);
+        if (ticked) {
+            QTest::mouseClick(ui_->find(optionOf(index)), Qt::LeftButton);
+            QVERIFY(ui_->find<QCheckBox>(optionOf(index))->isChecked());
+            QCOMPARE(shownPictures(), index == 4 ? (QStringList{"cylinder2w", "FormulaImageC5b"})
+                                                 : (QStringList{"Cone2b", "FormulaImageC7b"}));
+        }
+        for (int i = 0; i < texts.size(); ++i)
+            QTest::keyClicks(entry(i + 1), texts[i]);
+        QLineEdit* last = entry(static_cast<int>(texts.size()));
+        QTest::mouseClick(last, Qt::LeftButton);
+        BoxCatcher boxes;
+        calculate();
+        QCOMPARE(ui_->text("GOSAanswer"), answer);
+        QCOMPARE(boxes.texts(), QStringList());
+        // Only the sphere, the cone and the torus take the focus back to
+        // entry 1.
+        const bool backToFirst = index == 5 || index == 6 || index == 7;
+        QCOMPARE(ui_->focusName(), backToFirst ? QStringLiteral("GOSAinput1") : last->objectName());
+    }
+
+    void missingInputsAreReportedInOrder_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("messages");
+        const QString radius = "Please input the length of the radius!";
+        const QString height = "Please input the perpendicular height!";
+        QTest::newRow("cube") << 0 << QStringList{"Please input the length of any side!"};
+        QTest::newRow("cuboid") << 1
+                                << QStringList{height, "Please input the length of the base!",
+                                               "Please input the breadth of the base!"};
+        QTest::newRow("prism") << 2
+                               << QStringList{"Please input the breadth of base!", height,
+                                              "Please input the length of the base!"};
+        QTest::newRow("pyramid") << 3 << QStringList{"Please input the breadth of the base!", height};
+        QTest::newRow("cylinder") << 4 << QStringList{radius, height};
+        QTest::newRow("sphere") << 5 << QStringList{radius};
+        QTest::newRow("cone") << 6 << QStringList{radius, height};
+        QTest::newRow("torus") << 7 << QStringList{radius, height};
+    }
+    void missingInputsAreReportedInOrder()
+    {
+        QFETCH(int, index);
+        QFETCH(QStringList, messages);
+
+        clickShape(index);
+        BoxCatcher boxes;
+        for (int step = 0; step < messages.size(); ++step) {
+            calculate();
+            QCOMPARE(boxes.texts(), messages.mid(0, step + 1));
+            QCOMPARE(boxes.boxes.last().caption, QStringLiteral("Information"));
+            QCOMPARE(boxes.boxes.last().icon, QMessageBox::Information);
+            QCOMPARE(ui_->focusName(), entry(step + 1)->objectName());
+            QCOMPARE(ui_->text("GOSAanswer"), QString());
+            QTest::keyClicks(entry(step + 1), "7");
+        }
+        calculate();
+        QCOMPARE(boxes.texts(), messages);
+        QVERIFY(!ui_->text("GOSAanswer").isEmpty());
+    }
+
+    void arrowKeysThenCalculateUseTheNewSolid()
+    {
+        QTest::keyClicks(entry(1), "3");
+        auto* cube = ui_->find("GOSAItem0");
+        cube->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cube, Qt::Key_Down);
+        QVERIFY(ui_->find<QAbstractButton>("GOSAItem1")->isChecked());
+        QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cube"));
+
+        BoxCatcher boxes;
+        calculate();
+        QCOMPARE(boxes.texts(), QStringList{"Please input the length of the base!"});
+        // Entry 2 was hidden, so entry 1 takes the focus.
+        QCOMPARE(ui_->focusName(), QStringLiteral("GOSAinput1"));
+        QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cuboid"));
+        QVERIFY(visible("GOSAinput3"));
+    }
+
+    void optionTickOutlivesOtherSolidsAndThePage()
+    {
+        clickShape(4);
+        QTest::keyClicks(entry(1), "2");
+        QTest::keyClicks(entry(2), "5");
+        calculate();
+        QCOMPARE(ui_->text("GOSAanswer"), QStringLiteral("62.83"));
+        QTest::mouseClick(ui_->find("WithEnds"), Qt::LeftButton);
+        QCOMPARE(shownPictures(), (QStringList{"cylinder2w", "FormulaImageC5b"}));
+        QCOMPARE(ui_->text("GOSAanswer"), QStringLiteral("62.83"));
+        QCOMPARE(ui_->focusName(), QStringLiteral("GOSAinput1"));
+
+        clickShape(3);
+        QVERIFY(!visible("WithEnds"));
+        QCOMPARE(shownPictures(), (QStringList{"Pyramid2", "FormulaImageC4"}));
+        auto* pages = ui_->find<QTabWidget>("PageControl");
+        pages->setCurrentIndex(3);
+        pages->setCurrentIndex(2);
+        QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cube"));
+        QCOMPARE(shownPictures(), (QStringList{"cube2", "FormulaImageC1"}));
+
+        clickShape(4);
+        QVERIFY(visible("WithEnds"));
+        QVERIFY(ui_->find<QCheckBox>("WithEnds")->isChecked());
+        QCOMPARE(shownPictures(), (QStringList{"cylinder2w", "FormulaImageC5b"}));
+        QTest::keyClicks(entry(1), "2");
+        QTest::keyClicks(entry(2), "5");
+        calculate();
+        QCOMPARE(ui_->text("GOSAanswer"), QStringLiteral("87.96"));
+        QTest::keyClick(ui_->window.get(), Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(entry(1)->text(), QString());
+        QVERIFY(ui_->find<QCheckBox>("WithEnds")->isChecked());
+    }
 };
 
-QTEST_MAIN(Placeholder)
+QTEST_MAIN(SurfaceAreaWindowTest)
 #include "surface_area_window_test.moc"
