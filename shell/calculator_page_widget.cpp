@@ -213,6 +213,8 @@ void CalculatorPageWidget::mirror()
         pictures_[i]->setVisible(view.pictureVisible[i]);
     title_->setText(text(view.title));
     answer_->setText(QString::fromStdString(view.answer));
+    // A long answer shows from its first digit.
+    answer_->setCursorPosition(0);
     description_->setDescription(view.description);
     mirroring_ = false;
 }
