@@ -9,6 +9,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libjpeg-dev libgtest-dev
     fonts-liberation fonts-dejavu-core fonts-wine
+    desktop-file-utils appstream dpkg-dev file
 )
 
 install_missing() {

@@ -35,3 +35,14 @@ while read -r name w h _; do
     count=$((count + 1))
 done < pictures.txt
 echo "rendered $count pictures (1x and 2x) into pictures/"
+
+# The desktop icon: the program icon without its white ground, as the
+# scalable source and at the freedesktop sizes.
+mkdir -p icons/hicolor/scalable/apps
+grep -v '<rect width="32" height="32" fill="#ffffff"/>' sources/icon.svg > icons/hicolor/scalable/apps/mensora.svg
+for size in 16 22 24 32 48 64 128 256; do
+    mkdir -p "icons/hicolor/${size}x${size}/apps"
+    rsvg-convert -w "$size" -h "$size" -f png -o "$tmp/icon.png" icons/hicolor/scalable/apps/mensora.svg
+    convert "$tmp/icon.png" -strip "icons/hicolor/${size}x${size}/apps/mensora.png"
+done
+echo "rendered the desktop icon into icons/"
