@@ -13,10 +13,10 @@ constexpr EntrySpec entries[] = {
 
 // Radius lies above Circumdiag: where both are shown, Radius is the one seen.
 constexpr PictureSpec pictures[] = {
-    {.name = "Circumdiag", .place = {130, 60, 108, 108}},
-    {.name = "Radius", .place = {130, 60, 108, 108}, .fit = PictureFit::Stretched},
-    {.name = "diameterformula", .place = {296, 75, 185, 57}, .fit = PictureFit::Centred},
-    {.name = "circumferenceformula", .place = {296, 78, 185, 49}, .fit = PictureFit::Stretched},
+    {.name = "Circumdiag", .place = {130, 60, 108, 108}, .text = "Diagram: a circle with its radius r drawn from the centre to the edge"},
+    {.name = "Radius", .place = {130, 60, 108, 108}, .text = "Diagram: a circle with an arrow running round its circumference", .fit = PictureFit::Stretched},
+    {.name = "diameterformula", .place = {296, 75, 185, 57}, .text = "Formula: 2 pi r", .fit = PictureFit::Centred},
+    {.name = "circumferenceformula", .place = {296, 78, 185, 49}, .text = "Formula: circumference divided by pi", .fit = PictureFit::Stretched},
 };
 
 // Together they read: pi = 3.1415926536, the constant both formulas use.

@@ -58,6 +58,7 @@ enum class PictureFit {
 struct PictureSpec {
     std::string_view name;
     Rect place;
+    std::string_view text; // what it shows, in words, for screen readers
     PictureFit fit = PictureFit::Natural;
     std::string_view file = {}; // the picture file, when it is not `name`
     std::string_view fileName() const { return file.empty() ? name : file; }

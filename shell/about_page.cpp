@@ -29,12 +29,13 @@ QLabel* label(QWidget* parent, const char* name, QRect place, const QString& tex
     return result;
 }
 
-QLabel* picture(QWidget* parent, const char* name, QRect place, const QString& file)
+QLabel* picture(QWidget* parent, const char* name, QRect place, const QString& file, const QString& spoken)
 {
     auto* result = new QLabel(parent);
+    result->setAccessibleName(spoken);
     result->setObjectName(QLatin1String(name));
     result->setGeometry(place);
-    result->setPixmap(QPixmap::fromImage(Pictures::withClearGround(file)));
+    result->setPixmap(Pictures::labelPixmap(file, result));
     return result;
 }
 
@@ -44,6 +45,7 @@ OxUrlLabel* link(QWidget* parent, const char* name, QRect place, const QString& 
     result->setObjectName(QLatin1String(name));
     result->setGeometry(place);
     result->setText(caption);
+    result->setAccessibleDescription(QStringLiteral("Link"));
     result->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 16));
     result->setActiveColor(Qt::red);
     result->setInactiveColor(Qt::blue);
@@ -58,7 +60,7 @@ void buildAboutPage(QWidget* page)
 {
     QFrame* madeIn = panel(page, "Panel4", {14, 10, 489, 191}, 2);
     QFrame* flagFrame = panel(madeIn, "Panel15", {80, 32, 121, 89}, 3);
-    QLabel* flag = picture(flagFrame, "Image2", {29, 20, 68, 50}, QStringLiteral("flag"));
+    QLabel* flag = picture(flagFrame, "Image2", {29, 20, 68, 50}, QStringLiteral("flag"), QStringLiteral("The British flag"));
     flag->setToolTip(QStringLiteral("Rule Britannia"));
 
     QLabel* made = label(madeIn, "Label9", {272, 42, 126, 74}, QStringLiteral("Made in England"), 32);
@@ -83,7 +85,7 @@ void buildAboutPage(QWidget* page)
     invitation->setWordWrap(true);
 
     QFrame* mailFrame = panel(page, "Panel8", {143, 292, 242, 63}, 2);
-    picture(mailFrame, "Image3", {14, 15, 33, 33}, QStringLiteral("mail"));
+    picture(mailFrame, "Image3", {14, 15, 33, 33}, QStringLiteral("mail"), QStringLiteral("Mail"));
     // The mail link carries its whole link as its hint, but shows no
     // tooltip.
     OxUrlLabel* mail = link(mailFrame, "OxUrlLabel2", {62, 20, 167, 19}, Contact::mailAddress);

@@ -75,9 +75,10 @@ CalculatorPageWidget::CalculatorPageWidget(Calculator& calculator, int page, QWi
     QWidget* descriptionPanel = panel(sheet, spec_.descriptionPanel);
     description_ = placed(new DescriptionBox(descriptionPanel), spec_.descriptionPanel.childName,
                           spec_.descriptionPanel.childPlace);
+    description_->setAccessibleName(QStringLiteral("About the shape"));
     connect(description_, &DescriptionBox::pressed, this, [this] { act([&] { calculator_.descriptionPressed(page_); }); });
 
-    placed(new FrameBox(sheet), spec_.frame.name, spec_.frame.place);
+    placed(new FrameBox(sheet), spec_.frame.name, spec_.frame.place)->setAccessibleName(QStringLiteral("Frame"));
     buildPictures(sheet);
     auto* answerCaption = placed(new QLabel(text(spec_.answerCaption.text), sheet), spec_.answerCaption.name,
                                  spec_.answerCaption.place);
@@ -88,6 +89,7 @@ CalculatorPageWidget::CalculatorPageWidget(Calculator& calculator, int page, QWi
     // a little wider than the one the place was measured with.
     answerCaption->adjustSize();
     answer_ = placed(new AnswerField(spec_.answerPixelHeight, sheet), spec_.answer.name, spec_.answer.place);
+    answer_->setAccessibleName(QStringLiteral("Answer"));
 
     for (const NoteSpec& note : spec_.notes) {
         auto* label = placed(new QLabel(text(note.text), sheet), note.name, note.place);
@@ -106,6 +108,8 @@ CalculatorPageWidget::CalculatorPageWidget(Calculator& calculator, int page, QWi
 void CalculatorPageWidget::buildShapeList(QWidget* sheet)
 {
     shapeList_ = placed(new QGroupBox(sheet), spec_.shapeListName, spec_.shapeListPlace);
+    shapeList_->setAccessibleName(QStringLiteral("Shape"));
+    shapeList_->setAccessibleDescription(QStringLiteral("Choose the shape to work out; the arrow keys move between shapes"));
     const int count = static_cast<int>(spec_.shapes.size());
     // The items share the height of the group evenly, as a radio group
     // lays them out.
@@ -143,8 +147,11 @@ void CalculatorPageWidget::buildEntries(QWidget* sheet)
 
 void CalculatorPageWidget::buildPictures(QWidget* sheet)
 {
-    for (const PictureSpec& spec : spec_.pictures)
-        pictures_.push_back(placed(new PictureBox(text(spec.fileName()), spec.fit, sheet), spec.name, spec.place));
+    for (const PictureSpec& spec : spec_.pictures) {
+        auto* picture = placed(new PictureBox(text(spec.fileName()), spec.fit, sheet), spec.name, spec.place);
+        picture->setAccessibleName(text(spec.text));
+        pictures_.push_back(picture);
+    }
 }
 
 void CalculatorPageWidget::buildButtons(QWidget* sheet)
@@ -155,6 +162,8 @@ void CalculatorPageWidget::buildButtons(QWidget* sheet)
         calculateButton_->setToolTip(text(spec_.calculateHint));
     clearButton_ = placed(new AcceleratedButton(text(spec_.clearButton.text), sheet), spec_.clearButton.name,
                           spec_.clearButton.place);
+    calculateButton_->setAccessibleDescription(QStringLiteral("Work out the answer"));
+    clearButton_->setAccessibleDescription(QStringLiteral("Empty the entries and the answer"));
     connect(calculateButton_, &QPushButton::clicked, this, [this] { act([&] { calculator_.calculate(page_); }); });
     connect(clearButton_, &QPushButton::clicked, this, [this] { act([&] { calculator_.clear(page_); }); });
 }
@@ -204,6 +213,8 @@ void CalculatorPageWidget::mirror()
             entries_[i]->setText(shown);
         entries_[i]->setVisible(view.entries[i].visible);
         captions_[i]->setText(text(view.captions[i]));
+        // An entry is known by the caption line above it.
+        entries_[i]->setAccessibleName(text(view.captions[i]));
     }
     for (std::size_t i = 0; i < options_.size(); ++i) {
         options_[i]->setChecked(view.optionChecked[i]);

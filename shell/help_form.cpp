@@ -36,7 +36,8 @@ QLabel* iconLabel(QWidget* parent, const char* name, int left)
     auto* icon = new QLabel(parent);
     icon->setObjectName(QLatin1String(name));
     icon->setGeometry(left, 432, 32, 32);
-    icon->setPixmap(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("icon"))));
+    icon->setPixmap(Pictures::labelPixmap(QStringLiteral("icon"), icon));
+    icon->setAccessibleName(QStringLiteral("Mensora icon"));
     return icon;
 }
 
@@ -74,9 +75,9 @@ HelpForm::HelpForm(QWidget* parent)
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
     okButton_->setGeometry(234, 430, 75, 33);
-    QIcon tick;
-    tick.addPixmap(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("tick"))), QIcon::Normal);
-    tick.addPixmap(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("tick-disabled"))), QIcon::Disabled);
+    QIcon tick = Pictures::icon(QStringLiteral("tick"));
+    for (qreal ratio : {1.0, 2.0})
+        tick.addPixmap(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("tick-disabled"), ratio)), QIcon::Disabled);
     okButton_->setIcon(tick);
     okButton_->setAutoDefault(true);
     okButton_->setDefault(true);
@@ -85,6 +86,7 @@ HelpForm::HelpForm(QWidget* parent)
     // Read-only: typing into it would change the program's own help.
     text_ = new QTextEdit(this);
     text_->setObjectName(QStringLiteral("Memo2"));
+    text_->setAccessibleName(QStringLiteral("Help"));
     text_->setGeometry(35, 87, 475, 234);
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -74,7 +74,7 @@ MainForm::MainForm(const StoredSettings& settings, Tray* tray, QWidget* parent)
 {
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(QLatin1String(mainWindowTitle));
-    setWindowIcon(QIcon(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("icon")))));
+    setWindowIcon(Pictures::icon(QStringLiteral("icon")));
     setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     auto* client = new QWidget(this);
@@ -124,7 +124,8 @@ QWidget* MainForm::buildTitleBand(QWidget* parent)
     auto* icon = new QLabel(credits);
     icon->setObjectName(QStringLiteral("Image4"));
     icon->setGeometry(25, 12, 32, 32);
-    icon->setPixmap(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("icon"))));
+    icon->setPixmap(Pictures::labelPixmap(QStringLiteral("icon"), icon));
+    icon->setAccessibleName(QStringLiteral("Mensora icon"));
     creditLine(credits, "Label1", 6, "Written by");
     creditLine(credits, "Label6", 26, "Quillon Works");
     return band;

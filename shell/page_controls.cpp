@@ -173,7 +173,7 @@ PictureBox::PictureBox(const QString& file, PictureFit fit, QWidget* parent)
 
 QImage PictureBox::image() const
 {
-    return Pictures::get(file_);
+    return Pictures::get(file_, devicePixelRatioF());
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
@@ -187,9 +187,11 @@ void PictureBox::paintEvent(QPaintEvent*)
     case PictureFit::Natural:
         painter.drawImage(QPoint(0, 0), picture);
         break;
-    case PictureFit::Centred:
-        painter.drawImage(QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2), picture);
+    case PictureFit::Centred: {
+        const QSize size = picture.deviceIndependentSize().toSize();
+        painter.drawImage(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), picture);
         break;
+    }
     case PictureFit::Stretched:
         painter.drawImage(rect(), picture);
         break;

@@ -3,6 +3,7 @@
 #include "shell/jpeg_image.h"
 
 #include <QFile>
+#include <QWidget>
 #include <QHash>
 
 namespace mensora {
@@ -28,18 +29,25 @@ bool isGround(QRgb pixel)
 
 } // namespace
 
-QImage Pictures::get(const QString& name)
+QImage Pictures::get(const QString& name, qreal pixelRatio)
 {
+    // Any density above one is served by the double-size picture, scaled
+    // down where the screen asks for less.
+    const bool dense = pixelRatio > 1.0;
+    const QString file = dense ? name + QStringLiteral("@2x") : name;
     static QHash<QString, QImage> decoded;
-    auto found = decoded.find(name);
-    if (found == decoded.end())
-        found = decoded.insert(name, decodeResource(name));
+    auto found = decoded.find(file);
+    if (found == decoded.end()) {
+        QImage image = decodeResource(file);
+        image.setDevicePixelRatio(dense ? 2.0 : 1.0);
+        found = decoded.insert(file, image);
+    }
     return *found;
 }
 
-QImage Pictures::withClearGround(const QString& name)
+QImage Pictures::withClearGround(const QString& name, qreal pixelRatio)
 {
-    QImage image = get(name).convertToFormat(QImage::Format_ARGB32);
+    QImage image = get(name, pixelRatio).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -48,6 +56,19 @@ QImage Pictures::withClearGround(const QString& name)
         }
     }
     return image;
+}
+
+QIcon Pictures::icon(const QString& name)
+{
+    QIcon result;
+    result.addPixmap(QPixmap::fromImage(withClearGround(name, 1.0)));
+    result.addPixmap(QPixmap::fromImage(withClearGround(name, 2.0)));
+    return result;
+}
+
+QPixmap Pictures::labelPixmap(const QString& name, const QWidget* widget)
+{
+    return QPixmap::fromImage(withClearGround(name, widget->devicePixelRatioF()));
 }
 
 } // namespace mensora

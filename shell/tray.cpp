@@ -35,7 +35,7 @@ void Tray::createIcon()
     connect(restore, &QAction::triggered, this, &Tray::restoreRequested);
     connect(close, &QAction::triggered, this, &Tray::closeRequested);
 
-    icon_ = new QSystemTrayIcon(QIcon(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("icon")))), this);
+    icon_ = new QSystemTrayIcon(Pictures::icon(QStringLiteral("icon")), this);
     icon_->setToolTip(QLatin1String(applicationTitle));
     icon_->setContextMenu(menu_);
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

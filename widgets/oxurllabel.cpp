@@ -4,7 +4,11 @@
 
 #include <QEnterEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <utility>
 
@@ -63,6 +67,7 @@ OxUrlLabel::OxUrlLabel(QWidget* parent)
     linkFont.setFamily(hasTahoma ? QStringLiteral("Tahoma") : QStringLiteral("Arial"));
     setFont(linkFont);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     setShowUrlHint(true);
 }
 
@@ -225,6 +230,32 @@ void OxUrlLabel::mouseReleaseEvent(QMouseEvent* event)
         && rect().contains(event->position().toPoint());
     if (clicked)
         openUrl(buildUrl());
+}
+
+void OxUrlLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        openUrl(buildUrl());
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void OxUrlLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 QColor OxUrlLabel::textColor() const

@@ -49,7 +49,7 @@ void sendLeave(QWidget& widget)
     QCoreApplication::sendEvent(&widget, &leave);
 }
 
-enum Gesture { LeftClick, RightClick, ReleasedOutside, DoubleClick };
+enum Gesture { LeftClick, RightClick, ReleasedOutside, DoubleClick, EnterKey, SpaceKey, OtherKey };
 
 void perform(Gesture gesture, QWidget& widget)
 {
@@ -68,6 +68,15 @@ void perform(Gesture gesture, QWidget& widget)
         QTest::mouseClick(&widget, Qt::LeftButton);
         QTest::mouseDClick(&widget, Qt::LeftButton);
         QTest::mouseRelease(&widget, Qt::LeftButton);
+        break;
+    case EnterKey:
+        QTest::keyClick(&widget, Qt::Key_Return);
+        break;
+    case SpaceKey:
+        QTest::keyClick(&widget, Qt::Key_Space);
+        break;
+    case OtherKey:
+        QTest::keyClick(&widget, Qt::Key_A);
         break;
     }
 }
@@ -379,6 +388,9 @@ void OxUrlLabelTest::click_data()
     QTest::newRow("right click") << int(RightClick) << 0;
     QTest::newRow("released outside") << int(ReleasedOutside) << 0;
     QTest::newRow("double click") << int(DoubleClick) << 1;
+    QTest::newRow("enter key") << int(EnterKey) << 1;
+    QTest::newRow("space bar") << int(SpaceKey) << 1;
+    QTest::newRow("other key") << int(OtherKey) << 0;
 }
 
 void OxUrlLabelTest::click()
