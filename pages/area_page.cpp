@@ -1,10 +1,12 @@
 #include "pages/area_page.h"
 
 #include "core/constants.h"
+#include "pages/shared_texts.h"
 
 namespace mensora {
 namespace {
 
+using namespace texts;
 using constants::P;
 
 constexpr EntrySpec entries[] = {
@@ -38,11 +40,7 @@ constexpr PictureSpec pictures[] = {
     {"FormulaImageB9", formulaBox, "Formula: pi squared, times d2 squared minus d1 squared, over 4", PictureFit::Centred},
 };
 
-constexpr std::string_view radiusMessage = "Please input the length of the radius!";
-constexpr std::string_view baseMessage = "Please input the length of the base!";
-constexpr std::string_view heightMessage = "Please input the perpendicular height!";
 constexpr std::string_view baseCaption = "b = length of base";
-constexpr std::string_view heightCaption = "h = perpendicular height";
 
 // Base times height, shared by the rectangle and the parallelogram.
 Extended baseTimesHeight(const Measures& x)
@@ -89,11 +87,11 @@ constexpr ShapeSpec shapes[] = {
         .item = "Square",
         .code = 444,
         .title = "Area of a Square",
-        .captions = {"a = length of any side"},
+        .captions = {anySideCaption},
         .visibleEntries = 1,
         .pictures = {"areasquare", "FormulaImageB4"},
         .description = "\rA plane geometric figure having four equal\rsides and four right angles.",
-        .checks = {{{0, "Please input the length of any side!"}}},
+        .checks = {{{0, anySideMessage}}},
         .formula = [](const Measures& x) { return x[0] * x[0]; },
     },
     {
@@ -166,7 +164,7 @@ constexpr ShapeSpec shapes[] = {
         .captions = {"a = length of d1", "b = length of d2"},
         .visibleEntries = 2,
         .pictures = {"areatorus", "FormulaImageB9"},
-        .description = "\r\rThe surface of a three-dimensional figure shaped like a doughnut.",
+        .description = torusDescription,
         .checks = {{{0, "Please input the length of d1!"}, {1, "Please input the length of d2!"}}},
         .formula = [](const Measures& x) { return ((P() * P()) * ((x[1] * x[1]) - (x[0] * x[0]))) / whole(4); },
     },

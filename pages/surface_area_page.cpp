@@ -1,10 +1,12 @@
 #include "pages/surface_area_page.h"
 
 #include "core/constants.h"
+#include "pages/shared_texts.h"
 
 namespace mensora {
 namespace {
 
+using namespace texts;
 using constants::P;
 using constants::P2;
 using constants::Q;
@@ -52,14 +54,6 @@ constexpr OptionSpec options[] = {
     {"WithBase", "with base", {416, 12, 73, 17}},
 };
 
-constexpr std::string_view radiusMessage = "Please input the length of the radius!";
-constexpr std::string_view heightMessage = "Please input the perpendicular height!";
-constexpr std::string_view lengthMessage = "Please input the length of the base!";
-constexpr std::string_view breadthMessage = "Please input the breadth of the base!";
-constexpr std::string_view radiusCaption = "r = length of radius";
-constexpr std::string_view heightCaption = "h = perpendicular height";
-constexpr std::string_view lengthCaption = "l = length of base";
-constexpr std::string_view breadthCaption = "b = breadth of base";
 
 // The cone's curved surface, pi r h, with h as typed: no slant height is
 // derived. With its base the disc is added to it.
@@ -73,11 +67,11 @@ constexpr ShapeSpec shapes[] = {
         .item = "Cube",
         .code = 1111,
         .title = "Surface Area of a Cube",
-        .captions = {"a = length of any side"},
+        .captions = {anySideCaption},
         .visibleEntries = 1,
         .pictures = {"cube2", "FormulaImageC1"},
-        .description = "\rA symmetrical block with all side lengths equal\rand made up of six square faces.",
-        .checks = {{{0, "Please input the length of any side!"}}},
+        .description = cubeDescription,
+        .checks = {{{0, anySideMessage}}},
         .formula = [](const Measures& x) { return (x[0] * x[0]) * whole(6); },
         .focusEntryAfterAnswer = false,
     },
@@ -89,8 +83,8 @@ constexpr ShapeSpec shapes[] = {
         .captions = {heightCaption, lengthCaption, breadthCaption},
         .visibleEntries = 3,
         .pictures = {"cuboid2", "FormulaImageC2"},
-        .description = "\r\rA rectangular-shaped block made up of six rectangular faces.",
-        .checks = {{{0, heightMessage}, {1, lengthMessage}, {2, breadthMessage}}},
+        .description = cuboidDescription,
+        .checks = {{{0, heightMessage}, {1, baseMessage}, {2, breadthMessage}}},
         .formula = [](const Measures& x) { return (((x[1] * x[2]) + (x[0] * x[1])) + (x[0] * x[2])) * whole(2); },
         .focusEntryAfterAnswer = false,
     },
@@ -102,8 +96,8 @@ constexpr ShapeSpec shapes[] = {
         .captions = {breadthCaption, heightCaption, lengthCaption},
         .visibleEntries = 3,
         .pictures = {"prism2", "FormulaImageC3"},
-        .description = "\r\rAny geometric shape that has a uniform area of cross-section.",
-        .checks = {{{0, "Please input the breadth of base!"}, {1, heightMessage}, {2, lengthMessage}}},
+        .description = prismDescription,
+        .checks = {{{0, "Please input the breadth of base!"}, {1, heightMessage}, {2, baseMessage}}},
         .formula = [](const Measures& x) { return (x[0] * x[1]) + ((whole(3) * x[2]) * x[0]); },
         .focusEntryAfterAnswer = false,
     },
@@ -115,7 +109,7 @@ constexpr ShapeSpec shapes[] = {
         .captions = {breadthCaption, heightCaption},
         .visibleEntries = 2,
         .pictures = {"Pyramid2", "FormulaImageC4"},
-        .description = "\r\rA solid shape with a flat base and sides meeting at a vertex.",
+        .description = pyramidDescription,
         .checks = {{{0, breadthMessage}, {1, heightMessage}}},
         .formula = [](const Measures& x) { return ((whole(2) * x[0]) * x[1]) + (x[0] * x[0]); },
         .focusEntryAfterAnswer = false,
@@ -128,7 +122,7 @@ constexpr ShapeSpec shapes[] = {
         .captions = {radiusCaption, heightCaption},
         .visibleEntries = 2,
         .pictures = {"cylinder2wo", "FormulaImageC5"},
-        .description = "\r\rA shape with uniform area of cross-section and circular ends.",
+        .description = cylinderDescription,
         .checks = {{{0, radiusMessage}, {1, heightMessage}}},
         .formula = [](const Measures& x) { return ((P() * x[0]) * whole(2)) * x[1]; },
         .focusEntryAfterAnswer = false,
@@ -143,7 +137,7 @@ constexpr ShapeSpec shapes[] = {
         .captions = {radiusCaption},
         .visibleEntries = 1,
         .pictures = {"sphere2", "FormulaImageC6"},
-        .description = "\r\rA perfectly rounded 3-D geometric solid.",
+        .description = sphereDescription,
         .checks = {{{0, radiusMessage}}},
         .formula = [](const Measures& x) { return (x[0] * x[0]) * Q(); },
     },
@@ -154,11 +148,7 @@ constexpr ShapeSpec shapes[] = {
         .captions = {radiusCaption, heightCaption},
         .visibleEntries = 2,
         .pictures = {"Cone2", "FormulaImageC7"},
-        .description = "A geometric solid consisting of a plane base bounded by a closed\r"
-                       "curve, usually a circle or an ellipse, every point of which is joined to a\r"
-                       "fixed point, the vertex, lying outside the plane of the base. A right\r"
-                       "circular cone has a vertex perpendicularly above or below the centre\r"
-                       "of a circular base.",
+        .description = coneDescription,
         .checks = {{{0, radiusMessage}, {1, heightMessage}}},
         .formula = coneSide,
         .option = withBase,
@@ -174,7 +164,7 @@ constexpr ShapeSpec shapes[] = {
         .captions = {radiusCaption, heightCaption},
         .visibleEntries = 2,
         .pictures = {"satorus", "TorusImage1"},
-        .description = "\r\rThe surface of a three-dimensional figure shaped like a doughnut.",
+        .description = torusDescription,
         .checks = {{{0, radiusMessage}, {1, heightMessage}}},
         .formula = [](const Measures& x) { return ((P2() * P()) * x[0]) * x[1]; },
     },

@@ -1,10 +1,12 @@
 #include "pages/volume_page.h"
 
 #include "core/constants.h"
+#include "pages/shared_texts.h"
 
 namespace mensora {
 namespace {
 
+using namespace texts;
 using constants::P;
 using constants::Q;
 using constants::T;
@@ -42,16 +44,8 @@ constexpr PictureSpec pictures[] = {
     {"formulatorus2", {296, 72, 193, 81}, "Formula: pi squared h squared, times d1 plus d2, over 8", PictureFit::Centred},
 };
 
-constexpr std::string_view heightMessage = "Please input the perpendicular height!";
-constexpr std::string_view lengthMessage = "Please input the length of the base!";
-constexpr std::string_view breadthMessage = "Please input the breadth of the base!";
-constexpr std::string_view radiusMessage = "Please input the length of the radius!";
 constexpr std::string_view smallerDiameterMessage = "Please input the smaller diameter!";
 constexpr std::string_view greaterDiameterMessage = "Please input the greater diameter!";
-constexpr std::string_view heightCaption = "h = perpendicular height";
-constexpr std::string_view lengthCaption = "l = length of base";
-constexpr std::string_view breadthCaption = "b = breadth of base";
-constexpr std::string_view radiusCaption = "r = length of radius";
 constexpr std::string_view smallerDiameterCaption = "d1 = smaller diameter";
 constexpr std::string_view greaterDiameterCaption = "d2 = greater diameter";
 
@@ -74,11 +68,11 @@ constexpr ShapeSpec shapes[] = {
         .item = "Cube",
         .code = 11111,
         .title = "Volume of a Cube",
-        .captions = {"a = length of any side"},
+        .captions = {anySideCaption},
         .visibleEntries = 1,
         .pictures = {"Cube3", "FormulaImageD1"},
-        .description = "\rA symmetrical block with all side lengths equal\rand made up of six square faces.",
-        .checks = {{{0, "Please input the length of any side!"}}},
+        .description = cubeDescription,
+        .checks = {{{0, anySideMessage}}},
         .formula = [](const Measures& x) { return (x[0] * x[0]) * x[0]; },
         .focusEntryAfterAnswer = false,
     },
@@ -89,8 +83,8 @@ constexpr ShapeSpec shapes[] = {
         .captions = {heightCaption, lengthCaption, breadthCaption},
         .visibleEntries = 3,
         .pictures = {"cuboid3", "FormulaImageD2"},
-        .description = "\r\rA rectangular-shaped block made up of six rectangular faces.",
-        .checks = {{{0, heightMessage}, {1, lengthMessage}, {2, breadthMessage}}},
+        .description = cuboidDescription,
+        .checks = {{{0, heightMessage}, {1, baseMessage}, {2, breadthMessage}}},
         .formula = productOfThree,
         .focusEntryAfterAnswer = false,
     },
@@ -101,8 +95,8 @@ constexpr ShapeSpec shapes[] = {
         .captions = {breadthCaption, heightCaption, lengthCaption},
         .visibleEntries = 3,
         .pictures = {"Prism3", "FormulaImageD3"},
-        .description = "\r\rAny geometric shape that has a uniform area of cross-section.",
-        .checks = {{{0, breadthMessage}, {1, heightMessage}, {2, lengthMessage}}},
+        .description = prismDescription,
+        .checks = {{{0, breadthMessage}, {1, heightMessage}, {2, baseMessage}}},
         .formula = [](const Measures& x) { return productOfThree(x) / whole(2); },
         .focusEntryAfterAnswer = false,
     },
@@ -113,8 +107,8 @@ constexpr ShapeSpec shapes[] = {
         .captions = {breadthCaption, heightCaption, lengthCaption},
         .visibleEntries = 3,
         .pictures = {"Pyramid3", "FormulaImageD4"},
-        .description = "\r\rA solid shape with a flat base and sides meeting at a vertex.",
-        .checks = {{{0, breadthMessage}, {1, heightMessage}, {2, lengthMessage}}},
+        .description = pyramidDescription,
+        .checks = {{{0, breadthMessage}, {1, heightMessage}, {2, baseMessage}}},
         .formula = [](const Measures& x) { return productOfThree(x) / whole(3); },
         .focusEntryAfterAnswer = false,
     },
@@ -125,7 +119,7 @@ constexpr ShapeSpec shapes[] = {
         .captions = {radiusCaption, heightCaption},
         .visibleEntries = 2,
         .pictures = {"Cylinder3", "FormulaImageD5"},
-        .description = "\r\rA shape with uniform area of cross-section and circular ends.",
+        .description = cylinderDescription,
         .checks = {{{0, radiusMessage}, {1, heightMessage}}},
         .formula = cylinderVolume,
         .focusEntryAfterAnswer = false,
@@ -137,7 +131,7 @@ constexpr ShapeSpec shapes[] = {
         .captions = {radiusCaption},
         .visibleEntries = 1,
         .pictures = {"Sphere3", "FormulaImageD6"},
-        .description = "\r\rA perfectly rounded 3-D geometric solid.",
+        .description = sphereDescription,
         .checks = {{{0, radiusMessage}}},
         .formula = [](const Measures& x) { return (((x[0] * x[0]) * x[0]) * Q()) / whole(3); },
         .focusEntryAfterAnswer = false,
@@ -149,11 +143,7 @@ constexpr ShapeSpec shapes[] = {
         .captions = {radiusCaption, heightCaption},
         .visibleEntries = 2,
         .pictures = {"Cone3", "FormulaImageD7"},
-        .description = "A geometric solid consisting of a plane base bounded by a closed\r"
-                       "curve, usually a circle or an ellipse, every point of which is joined to a\r"
-                       "fixed point, the vertex, lying outside the plane of the base. A right\r"
-                       "circular cone has a vertex perpendicularly above or below the centre\r"
-                       "of a circular base.",
+        .description = coneDescription,
         .checks = {{{0, radiusMessage}, {1, heightMessage}}},
         .formula = [](const Measures& x) { return cylinderVolume(x) / whole(3); },
     },
@@ -196,7 +186,7 @@ constexpr ShapeSpec shapes[] = {
         .captions = {heightCaption, smallerDiameterCaption, greaterDiameterCaption},
         .visibleEntries = 3,
         .pictures = {"volumetorus", "formulatorus2"},
-        .description = "\r\rThe surface of a three-dimensional figure shaped like a doughnut.",
+        .description = torusDescription,
         .checks = {{{0, heightMessage}, {1, smallerDiameterMessage}, {2, greaterDiameterMessage}}},
         .formula = [](const Measures& x) { return (((P() * P()) * (x[0] * x[0])) * (x[1] + x[2])) / whole(8); },
     },
