@@ -1,6 +1,6 @@
 #include "core/calculator.h"
 #include "pages/area_page.h"
-#include "recording_messages.h"
+#include "page_model_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +14,7 @@ namespace {
 
 constexpr int area = 0;
 
-class AreaPage : public ::testing::Test {
-protected:
-    RecordingMessages messages;
-    Calculator calc{{&areaPage()}, messages, 2};
-
-    void SetUp() override { calc.pageControlChange(area); }
-    const PageView& view() const { return calc.view(area); }
-    void pick(int index)
-    {
-        calc.shapeButtonPressed(area, index);
-        calc.shapeButtonReleased(area, index, true);
-    }
-    void fill(const std::vector<std::u16string>& texts)
-    {
-        for (std::size_t entry = 0; entry < texts.size(); ++entry)
-            calc.entryEdited(area, static_cast<int>(entry), {texts[entry], 0});
-    }
+class AreaPage : public mensora::testing::PageModelTest<areaPage> {
 };
 
 TEST_F(AreaPage, OpensOnTheCircle)

@@ -3,7 +3,7 @@
 #include "pages/area_page.h"
 #include "pages/surface_area_page.h"
 #include "pages/volume_page.h"
-#include "recording_messages.h"
+#include "page_model_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,43 +15,13 @@ using mensora::testing::RecordingMessages;
 
 namespace {
 
-constexpr int page = 0;
 constexpr int cube = 0, cuboid = 1, prism = 2, pyramid = 3, cylinder = 4, sphere = 5, cone = 6, torus = 7;
 constexpr int withEnds = 0, withBase = 1;
 constexpr int noOption = -1;
 
-class SurfaceAreaPage : public ::testing::Test {
+class SurfaceAreaPage : public mensora::testing::PageModelTest<surfaceAreaPage> {
 protected:
-    RecordingMessages messages;
-    Calculator calc{{&surfaceAreaPage()}, messages, 2};
-
-    void SetUp() override { calc.pageControlChange(page); }
-
-    const PageView& view() const { return calc.view(page); }
-    Focus entry(int index = 0) const { return calc.entryFocus(page, index); }
     Focus calculateButton() const { return {page, Role::CalculateButton}; }
-    void type(int entry, std::u16string text) { calc.entryEdited(page, entry, {std::move(text), 0}); }
-    void fill(const std::vector<std::u16string>& texts)
-    {
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            type(static_cast<int>(i), texts[i]);
-    }
-    void pick(int index)
-    {
-        calc.shapeButtonPressed(page, index);
-        calc.shapeButtonReleased(page, index, true);
-    }
-    // The names of the pictures shown, in the page's order.
-    std::vector<std::string_view> shownPictures() const
-    {
-        std::vector<std::string_view> shown;
-        const auto& pictures = calc.spec(page).pictures;
-        for (std::size_t i = 0; i < pictures.size(); ++i) {
-            if (view().pictureVisible[i])
-                shown.push_back(pictures[i].name);
-        }
-        return shown;
-    }
 };
 
 // Answers, typed as the user would type them. The torus values and the

@@ -3,7 +3,7 @@
 #include "pages/area_page.h"
 #include "pages/surface_area_page.h"
 #include "pages/volume_page.h"
-#include "recording_messages.h"
+#include "page_model_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,33 +20,7 @@ constexpr int volume = 0;
 
 enum Solid { Cube, Cuboid, Prism, Pyramid, Cylinder, Sphere, Cone, TruncatedCone, Barrel, Torus };
 
-class VolumePage : public ::testing::Test {
-protected:
-    RecordingMessages messages;
-    Calculator calc{{&volumePage()}, messages, 2};
-
-    void SetUp() override { calc.pageControlChange(volume); }
-    const PageView& view() const { return calc.view(volume); }
-    Focus entry(int index = 0) const { return calc.entryFocus(volume, index); }
-    void pick(int index)
-    {
-        calc.shapeButtonPressed(volume, index);
-        calc.shapeButtonReleased(volume, index, true);
-    }
-    void fill(const std::vector<std::u16string>& texts)
-    {
-        for (std::size_t entry = 0; entry < texts.size(); ++entry)
-            calc.entryEdited(volume, static_cast<int>(entry), {texts[entry], 0});
-    }
-    std::vector<std::string_view> shownPictures() const
-    {
-        std::vector<std::string_view> shown;
-        for (const PictureSpec& picture : volumePage().pictures) {
-            if (calc.isPictureVisible(volume, picture.name))
-                shown.push_back(picture.name);
-        }
-        return shown;
-    }
+class VolumePage : public mensora::testing::PageModelTest<volumePage> {
 };
 
 struct SetUpCase {
