@@ -8,7 +8,6 @@
 #include <vector>
 
 using namespace mensora;
-using mensora::testing::RecordingMessages;
 
 namespace {
 
