@@ -160,6 +160,15 @@ private slots:
         menu->close();
     }
 
+    void altXExits()
+    {
+        WindowFixture ui;
+        QSignalSpy ended(ui.window.get(), &MainForm::endRequested);
+        QTest::keyClick(ui.window.get(), Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(QFile::exists(sandbox_->file()));
+    }
+
     void exitStoresTheSettingsAndEnds()
     {
         WindowFixture ui;
