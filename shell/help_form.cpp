@@ -71,7 +71,12 @@ HelpForm::HelpForm(QWidget* parent)
     setWindowTitle(QStringLiteral("Mensora Help"));
     setFixedSize(542, 499);
     setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+}
 
+// Most runs never open the help, so its pictures, typefaces and text are
+// left until the first time it is shown.
+void HelpForm::buildContents()
+{
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
     okButton_->setGeometry(234, 430, 75, 33);
@@ -117,6 +122,13 @@ void HelpForm::showAt(const QPoint& topLeft)
 {
     move(topLeft);
     exec();
+}
+
+void HelpForm::setVisible(bool visible)
+{
+    if (visible && !okButton_)
+        buildContents();
+    QDialog::setVisible(visible);
 }
 
 void HelpForm::showEvent(QShowEvent* event)

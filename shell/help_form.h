@@ -17,6 +17,7 @@ public:
 
     // Places the window's top-left corner at `topLeft` and shows it modally.
     void showAt(const QPoint& topLeft);
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -24,8 +25,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPushButton* okButton_;
-    QTextEdit* text_;
+    void buildContents();
+
+    QPushButton* okButton_ = nullptr;
+    QTextEdit* text_ = nullptr;
 };
 
 } // namespace mensora

@@ -307,7 +307,15 @@ private slots:
     void helpTextWordForWord()
     {
         WindowFixture ui;
-        const QString text = ui.window->helpForm()->findChild<QTextEdit*>("Memo2")->toPlainText();
+        HelpForm* help = ui.window->helpForm();
+        // Built the first time it is shown, not at start.
+        QVERIFY(!help->findChild<QTextEdit*>("Memo2"));
+        QString text;
+        QTimer::singleShot(0, help, [&] {
+            text = help->findChild<QTextEdit*>("Memo2")->toPlainText();
+            help->accept();
+        });
+        action(ui, "Help1")->trigger();
         QCOMPARE(text.split(u'\n'),
                  (QStringList{"", "There are Four sections to choose from;", "Circle, Area, Surface Area and Volume.", "",
                               "For the calculations used in this program \"Pi\" has",
