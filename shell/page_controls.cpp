@@ -79,12 +79,22 @@ NumericEntry::NumericEntry(QWidget* parent)
 void NumericEntry::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
-    constexpr Qt::KeyboardModifiers commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QChar c = text.size() == 1 ? text[0] : QChar();
+    const bool printable = c >= u' ' && c != QChar(0x7f);
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const bool altOrMeta = event->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+    // Alt or Meta with a key that is no accelerator types nothing (Qt's
+    // line edit would insert the character). Ctrl with Alt is how some
+    // keyboards type their third characters, so those are typed.
+    if (printable && altOrMeta && !control) {
+        event->accept();
+        return;
+    }
     // Only what would be typed into the text goes through the filter: plain
     // characters and the control characters a keyboard types (Backspace,
     // Tab, Enter, Escape). Delete and shortcuts are editing commands.
-    const bool typed = text.size() == 1 && !(event->modifiers() & commandModifiers) && text[0] != QChar(0x7f)
-        && (text[0] >= u' ' || text[0] == u'\b' || text[0] == u'\t' || text[0] == u'\r' || text[0] == QChar(27));
+    const bool shortcut = (control || altOrMeta) && !(printable && control && altOrMeta);
+    const bool typed = !shortcut && (printable || c == u'\b' || c == u'\t' || c == u'\r' || c == QChar(27));
     if (typed && !acceptsTypedCharacter(text[0].unicode(), this->text().toStdU16String())) {
         event->accept();
         return;

@@ -100,6 +100,33 @@ private slots:
         QCOMPARE(entry()->text(), shown);
     }
 
+    // An Alt or Meta key that is no accelerator types nothing, as on the
+    // platform the program was made for (Qt's line edit would insert it);
+    // Ctrl+Alt, the AltGr of some keyboards, types through the key filter.
+    void modifiedKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Alt+H") << int(Qt::Key_H) << int(Qt::AltModifier) << "h" << "1";
+        QTest::newRow("Alt+5") << int(Qt::Key_5) << int(Qt::AltModifier) << "5" << "1";
+        QTest::newRow("Alt+Shift+.") << int(Qt::Key_Period) << int(Qt::AltModifier | Qt::ShiftModifier) << "." << "1";
+        QTest::newRow("Meta+7") << int(Qt::Key_7) << int(Qt::MetaModifier) << "7" << "1";
+        QTest::newRow("Ctrl+Alt digit") << int(Qt::Key_5) << int(Qt::ControlModifier | Qt::AltModifier) << "5" << "15";
+        QTest::newRow("Ctrl+Alt letter") << int(Qt::Key_E) << int(Qt::ControlModifier | Qt::AltModifier) << "e" << "1";
+    }
+    void modifiedKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        typeInto(entry(), "1");
+        QTest::sendKeyEvent(QTest::Click, entry(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(entry()->text(), shown);
+    }
+
     void deletingTheLeadingDigitDropsZeros()
     {
         typeInto(entry(), "10.5");
