@@ -144,12 +144,33 @@ QWidget* MainForm::buildPageControl(QWidget* parent)
         page->setObjectName(QLatin1String(sheet.name));
         pageControl_->addTab(page, QLatin1String(sheet.caption));
     }
-    for (int page = 0; page < calculator_.pageCount(); ++page) {
-        pages_.push_back(new CalculatorPageWidget(calculator_, page, pageControl_->widget(page), [this] { mirror(); }));
-    }
-    buildAboutPage(pageControl_->widget(pageControl_->count() - 1));
+    pages_.resize(calculator_.pageCount(), nullptr);
+    sheetBuilt_.resize(pageControl_->count(), false);
+    buildSheet(pageControl_->currentIndex());
     connect(pageControl_, &QTabWidget::currentChanged, this, &MainForm::pageChanged);
     return holder;
+}
+
+// A sheet's controls are made when the sheet is first shown: the first
+// frame needs only the page in front.
+void MainForm::buildSheet(int index)
+{
+    if (index < 0 || sheetBuilt_[index])
+        return;
+    sheetBuilt_[index] = true;
+    // Controls made inside a sheet already on screen would stay hidden, so
+    // they go into a holder that is shown once it is complete.
+    QWidget* sheet = pageControl_->widget(index);
+    auto* contents = new QWidget(sheet);
+    contents->setObjectName(sheet->objectName() + QStringLiteral("Contents"));
+    auto* fill = new QVBoxLayout(sheet);
+    fill->setContentsMargins({});
+    fill->addWidget(contents);
+    if (index < calculator_.pageCount())
+        pages_[index] = new CalculatorPageWidget(calculator_, index, contents, [this] { mirror(); });
+    else
+        buildAboutPage(contents);
+    contents->show();
 }
 
 void MainForm::showEvent(QShowEvent* event)
@@ -213,6 +234,7 @@ void MainForm::changeEvent(QEvent* event)
 
 void MainForm::pageChanged(int page)
 {
+    buildSheet(page);
     calculator_.pageControlChange(page);
     mirror();
 }
@@ -222,6 +244,8 @@ void MainForm::focusChanged(QWidget*, QWidget* now)
     if (mirroring_)
         return;
     for (const CalculatorPageWidget* page : pages_) {
+        if (!page)
+            continue;
         if (const auto focus = page->focusOf(now)) {
             calculator_.focusMoved(*focus);
             mirror();
@@ -233,10 +257,12 @@ void MainForm::focusChanged(QWidget*, QWidget* now)
 void MainForm::mirror()
 {
     mirroring_ = true;
-    for (CalculatorPageWidget* page : pages_)
-        page->mirror();
+    for (CalculatorPageWidget* page : pages_) {
+        if (page)
+            page->mirror();
+    }
     for (const CalculatorPageWidget* page : pages_) {
-        QWidget* target = page->widgetFor(calculator_.focus());
+        QWidget* target = page ? page->widgetFor(calculator_.focus()) : nullptr;
         if (!target)
             continue;
         QWidget* current = QApplication::focusWidget();

@@ -41,6 +41,7 @@ protected:
 private:
     QWidget* buildTitleBand(QWidget* parent);
     QWidget* buildPageControl(QWidget* parent);
+    void buildSheet(int index);
     void chooseDecimals(int decimals);
     void exitProgram();
     void minimiseToTray();
@@ -56,7 +57,8 @@ private:
     MainMenu* menu_ = nullptr;
     Tray* tray_ = nullptr;
     HelpForm* helpForm_ = nullptr;
-    std::vector<CalculatorPageWidget*> pages_;
+    std::vector<CalculatorPageWidget*> pages_; // null until the sheet is first shown
+    std::vector<bool> sheetBuilt_;
     bool mirroring_ = false;
 };
 

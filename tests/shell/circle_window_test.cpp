@@ -41,6 +41,24 @@ private slots:
         sandbox_.reset();
     }
 
+    // Start-up makes only the page in front; the others are made, whole
+    // and in the model's state, the first time they are shown.
+    void otherPagesAreMadeWhenFirstShown()
+    {
+        for (const char* name : {"GOA", "GOSA", "GOV", "OxUrlLabel1"})
+            QVERIFY2(!ui_->window->findChild<QWidget*>(name), name);
+        auto* tabs = ui_->find<QTabWidget>("PageControl");
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QVERIFY(ui_->find("GOA")->isVisible());
+        QVERIFY(ui_->find("GOAinput1")->isVisible());
+        QCOMPARE(ui_->find("GOAItem0")->property("checked").toBool(), true);
+        QTest::keyClicks(ui_->find("GOAinput1"), "2");
+        QTest::keyClick(ui_->window.get(), Qt::Key_U, Qt::AltModifier);
+        QVERIFY(!ui_->text("GOAanswer").isEmpty());
+        tabs->setCurrentIndex(4);
+        QVERIFY(ui_->find("OxUrlLabel1")->isVisible());
+    }
+
     void startsAsDescribed()
     {
         MainForm& window = *ui_->window;
