@@ -63,7 +63,7 @@ OxUrlLabel::OxUrlLabel(QWidget* parent)
 {
     setTextColor(kNavy);
     QFont linkFont = font();
-    const bool hasTahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+    const bool hasTahoma = QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
     linkFont.setFamily(hasTahoma ? QStringLiteral("Tahoma") : QStringLiteral("Arial"));
     setFont(linkFont);
     setCursor(Qt::PointingHandCursor);
