@@ -16,6 +16,14 @@ QString text(std::string_view view)
     return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
 }
 
+// The model's text unit for unit. QString::fromStdU16String decodes, and
+// so drops a leading U+FEFF and byte-swaps the text after a leading U+FFFE:
+// a pasted text may begin with either.
+QString verbatim(const std::u16string& text)
+{
+    return QStringView(text).toString();
+}
+
 QRect rect(const Rect& r)
 {
     return {r.x, r.y, r.width, r.height};
@@ -181,7 +189,7 @@ void CalculatorPageWidget::entryChanged(int entry)
         return;
     NumericEntry* edit = entries_[entry];
     const EntryEdit shown = calculator_.entryEdited(page_, entry, {edit->text().toStdU16String(), edit->cursorPosition()});
-    const QString shownText = QString::fromStdU16String(shown.text);
+    const QString shownText = verbatim(shown.text);
     if (shownText != edit->text()) {
         const QSignalBlocker quiet(edit);
         edit->setText(shownText);
@@ -208,7 +216,7 @@ void CalculatorPageWidget::mirror()
         button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const QString shown = QString::fromStdU16String(view.entries[i].text);
+        const QString shown = verbatim(view.entries[i].text);
         if (entries_[i]->text() != shown)
             entries_[i]->setText(shown);
         entries_[i]->setVisible(view.entries[i].visible);

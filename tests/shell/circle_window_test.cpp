@@ -176,6 +176,44 @@ private slots:
         QCOMPARE(entry()->text(), QStringLiteral("123456789012345"));
     }
 
+    // A leading U+FEFF or U+FFFE is a character like any other: the entry
+    // and the model keep every code unit, neither dropped nor byte-swapped.
+    void pastedMarksStayInEntryAndModel_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("U+FEFF first") << QStringLiteral("\uFEFF12");
+        QTest::newRow("U+FFFE first") << QStringLiteral("\uFFFE12");
+        QTest::newRow("U+FEFF after a zero") << QStringLiteral("0\uFEFF1");
+    }
+    void pastedMarksStayInEntryAndModel()
+    {
+        QFETCH(QString, pasted);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
+        const QString expected = pasted.startsWith(u'0') ? pasted.mid(1) : pasted;
+        QCOMPARE(entry()->text(), expected);
+        QCOMPARE(QStringView(ui_->window->calculator().view(0).entries[0].text).toString(), expected);
+    }
+
+    // Qt's redo after two undos can put the caret past the end of the
+    // text; the entry brings it back, so that a paste there cannot pad the
+    // text with a blank beyond the maximum length.
+    void redoLeavesTheCaretInTheText()
+    {
+        typeInto(entry(), "77570.");
+        QApplication::clipboard()->setText(QStringLiteral("0045239"));
+        QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(entry(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(entry(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(entry(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(entry()->text(), QStringLiteral("77570."));
+        QCOMPARE(entry()->cursorPosition(), 6);
+
+        QApplication::clipboard()->setText(QStringLiteral("123456789012"));
+        QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entry()->text(), QStringLiteral("77570.123456789"));
+    }
+
     void calculateAndClearByAccelerator()
     {
         typeInto(entry(), "5");

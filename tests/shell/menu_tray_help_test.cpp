@@ -23,10 +23,18 @@ public:
         : available_(available)
     {
     }
+    // Whether the icon was still shown when the tray went: told to
+    // `shownAtEnd`, since once the tray is gone it cannot be asked.
+    ~FakeTray() override
+    {
+        if (shownAtEnd)
+            *shownAtEnd = shown;
+    }
     bool isAvailable() const override { return available_; }
     void showIcon() override { shown = true; }
     void hideIcon() override { shown = false; }
     bool shown = false;
+    bool* shownAtEnd = nullptr;
 
 private:
     bool available_;
@@ -268,10 +276,11 @@ private slots:
     {
         auto* tray = new FakeTray(true);
         bool shownAtEnd = true;
+        tray->shownAtEnd = &shownAtEnd;
         {
             WindowFixture ui(Settings::read(), tray);
             action(ui, "Minimise1")->trigger();
-            connect(tray, &QObject::destroyed, tray, [&] { shownAtEnd = tray->shown; });
+            QVERIFY(tray->shown);
         }
         QVERIFY(!shownAtEnd);
     }
