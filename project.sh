@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev libgl-dev libjpeg-dev libgtest-dev
     fonts-liberation fonts-dejavu-core fonts-wine
     desktop-file-utils appstream dpkg-dev file
+    clang libclang-rt-14-dev
 )
 
 install_missing() {
@@ -29,6 +30,26 @@ build() {
     cmake --build build -j"$(nproc)"
 }
 
+# Every test again with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer; any report ends the test program with a
+# failure. The package tests need the normal build and are left out.
+sanitizer_tests() {
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMENSORA_SANITIZE=ON -DMENSORA_BENCH=OFF
+    cmake --build build-asan -j"$(nproc)"
+    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE package
+}
+
+# The fuzz targets, built with clang's libFuzzer, each for
+# MENSORA_FUZZ_SECONDS (default 60).
+fuzz_tests() {
+    CC=clang CXX=clang++ cmake -S tests/fuzz -B build-fuzz
+    cmake --build build-fuzz -j"$(nproc)"
+    ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)" -L fuzz
+}
+
 case "${1:-}" in
 start)
     install_missing "${packages[@]}"
@@ -39,6 +60,8 @@ test)
     install_missing "${packages[@]}"
     build
     ctest --test-dir build --output-on-failure -j"$(nproc)"
+    sanitizer_tests
+    fuzz_tests
     ;;
 *)
     echo "usage: $0 start|test" >&2
