@@ -136,7 +136,7 @@ public:
     void calculate(int page, const char* kind)
     {
         goTo(page);
-        const PageSpec& spec = window_.calculator().spec(page);
+        const PageDefinition& definition = window_.calculator().definition(page);
         QWidget* sheet = tabs_->widget(page);
         // The first shape, every entry it shows filled; the value alternates
         // so that each answer differs from the one before.
@@ -152,9 +152,9 @@ public:
                 QTest::keyClicks(entry, value);
             }
         }
-        auto* button = sheet->findChild<QAbstractButton*>(QString::fromUtf8(spec.calculateButton.name.data(),
-                                                                            qsizetype(spec.calculateButton.name.size())));
-        auto* answer = sheet->findChild<QLineEdit*>(QString::fromUtf8(spec.answer.name.data(), qsizetype(spec.answer.name.size())));
+        auto* button = sheet->findChild<QAbstractButton*>(QString::fromUtf8(definition.calculateButton.name.data(),
+                                                                            qsizetype(definition.calculateButton.name.size())));
+        auto* answer = sheet->findChild<QLineEdit*>(QString::fromUtf8(definition.answer.name.data(), qsizetype(definition.answer.name.size())));
         if (!button || !answer) {
             std::fprintf(stderr, "ui_bench: page %d has no Calculate button or answer\n", page);
             return;

@@ -18,7 +18,7 @@ bool overflows(const Extended::DoubleResult& number)
 
 } // namespace
 
-Calculator::Calculator(std::vector<const PageSpec*> pages, Messages& messages, int decimals)
+Calculator::Calculator(std::vector<const PageDefinition*> pages, Messages& messages, int decimals)
     : pages_(std::move(pages))
     , messages_(messages)
     , decimals_(decimals)
@@ -30,7 +30,7 @@ Calculator::Calculator(std::vector<const PageSpec*> pages, Messages& messages, i
 
 bool Calculator::isPictureVisible(int page, std::string_view picture) const
 {
-    const auto& pictures = spec(page).pictures;
+    const auto& pictures = definition(page).pictures;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         if (pictures[i].name == picture)
             return views_.at(page).pictureVisible[i];
@@ -38,9 +38,9 @@ bool Calculator::isPictureVisible(int page, std::string_view picture) const
     return false;
 }
 
-const ShapeSpec* Calculator::shapeForCode(int page) const
+const ShapeDefinition* Calculator::shapeForCode(int page) const
 {
-    for (const ShapeSpec& shape : spec(page).shapes) {
+    for (const ShapeDefinition& shape : definition(page).shapes) {
         if (shape.code == shapeCode_)
             return &shape;
     }
@@ -63,7 +63,7 @@ void Calculator::radioGroupClick(int changedPage)
     }
     for (int page = 0; page < pageCount(); ++page) {
         const int index = views_[page].selectedIndex;
-        const auto& shapes = spec(page).shapes;
+        const auto& shapes = definition(page).shapes;
         if (index >= 0 && index < static_cast<int>(shapes.size()))
             shapeCode_ = shapes[index].code;
     }
@@ -71,10 +71,10 @@ void Calculator::radioGroupClick(int changedPage)
 
 void Calculator::showPictures(int page, const std::array<std::string_view, 3>& pictures, bool visible)
 {
-    const auto& specs = spec(page).pictures;
+    const auto& definitions = definition(page).pictures;
     for (std::string_view name : pictures) {
-        for (std::size_t i = 0; i < specs.size(); ++i) {
-            if (!name.empty() && specs[i].name == name)
+        for (std::size_t i = 0; i < definitions.size(); ++i) {
+            if (!name.empty() && definitions[i].name == name)
                 views_[page].pictureVisible[i] = visible;
         }
     }
@@ -82,7 +82,7 @@ void Calculator::showPictures(int page, const std::array<std::string_view, 3>& p
 
 // Everything a set-up or a reset shows for a shape; the focus is left to
 // the caller.
-void Calculator::showShape(int page, const ShapeSpec& shape)
+void Calculator::showShape(int page, const ShapeDefinition& shape)
 {
     PageView& view = views_[page];
     view.title = shape.title;
@@ -102,7 +102,7 @@ void Calculator::showShape(int page, const ShapeSpec& shape)
 
 void Calculator::setUp(int page)
 {
-    const ShapeSpec* shape = shapeForCode(page);
+    const ShapeDefinition* shape = shapeForCode(page);
     if (!shape)
         return;
     showShape(page, *shape);
@@ -113,7 +113,7 @@ void Calculator::setUp(int page)
 void Calculator::reset(int page)
 {
     select(page, 0);
-    showShape(page, spec(page).shapes.front());
+    showShape(page, definition(page).shapes.front());
     focusMoved(entryFocus(page));
 }
 
@@ -123,7 +123,7 @@ void Calculator::formActivate()
         return;
     activated_ = true;
     select(0, 0);
-    showShape(0, spec(0).shapes.front());
+    showShape(0, definition(0).shapes.front());
     focusMoved(entryFocus(0));
 }
 
@@ -170,7 +170,7 @@ void Calculator::optionClicked(int page, int option)
 {
     PageView& view = views_[page];
     view.optionChecked[option] = !view.optionChecked[option];
-    for (const ShapeSpec& shape : spec(page).shapes) {
+    for (const ShapeDefinition& shape : definition(page).shapes) {
         if (shape.option != option)
             continue;
         showPictures(page, shape.pictures, !view.optionChecked[option]);
@@ -179,7 +179,7 @@ void Calculator::optionClicked(int page, int option)
     focusMoved(entryFocus(page));
 }
 
-bool Calculator::checksPass(int page, const ShapeSpec& shape, const std::array<bool, 3>& present)
+bool Calculator::checksPass(int page, const ShapeDefinition& shape, const std::array<bool, 3>& present)
 {
     for (const EntryCheck& check : shape.checks) {
         if (check.entry < 0 || present[check.entry])
@@ -199,7 +199,7 @@ void Calculator::calculate(int page)
     PageView& view = views_[page];
     Measures measures;
     std::array<bool, 3> present{};
-    for (std::size_t entry = 0; entry < spec(page).entries.size(); ++entry) {
+    for (std::size_t entry = 0; entry < definition(page).entries.size(); ++entry) {
         const std::u16string& text = view.entries[entry].text;
         const std::optional<Extended> parsed = parseEntry(text);
         if (!parsed)
@@ -213,7 +213,7 @@ void Calculator::calculate(int page)
         present[entry] = !text.empty();
     }
 
-    const ShapeSpec* shape = shapeForCode(page);
+    const ShapeDefinition* shape = shapeForCode(page);
     if (!shape || !checksPass(page, *shape, present))
         return;
     const bool ticked = shape->option >= 0 && view.optionChecked[shape->option];

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entry_rules.h"
-#include "core/page_spec.h"
+#include "core/page_definition.h"
 
 #include <array>
 #include <optional>
@@ -62,10 +62,10 @@ struct PageView {
 // page without calculator.
 class Calculator {
 public:
-    Calculator(std::vector<const PageSpec*> pages, Messages& messages, int decimals = 0);
+    Calculator(std::vector<const PageDefinition*> pages, Messages& messages, int decimals = 0);
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
-    const PageSpec& spec(int page) const { return *pages_.at(page); }
+    const PageDefinition& definition(int page) const { return *pages_.at(page); }
     const PageView& view(int page) const { return views_.at(page); }
     bool isCalculatorPage(int page) const { return page >= 0 && page < pageCount(); }
     bool isPictureVisible(int page, std::string_view picture) const;
@@ -104,16 +104,16 @@ public:
     EntryEdit entryEdited(int page, int entry, EntryEdit edit);
 
 private:
-    const ShapeSpec* shapeForCode(int page) const;
+    const ShapeDefinition* shapeForCode(int page) const;
     void select(int page, int index);
     void radioGroupClick(int changedPage);
-    void showShape(int page, const ShapeSpec& shape);
+    void showShape(int page, const ShapeDefinition& shape);
     void showPictures(int page, const std::array<std::string_view, 3>& pictures, bool visible);
     void setUp(int page);
     void reset(int page);
-    bool checksPass(int page, const ShapeSpec& shape, const std::array<bool, 3>& present);
+    bool checksPass(int page, const ShapeDefinition& shape, const std::array<bool, 3>& present);
 
-    std::vector<const PageSpec*> pages_;
+    std::vector<const PageDefinition*> pages_;
     std::vector<PageView> views_;
     Messages& messages_;
     double shapeCode_ = 0;

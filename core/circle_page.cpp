@@ -7,12 +7,12 @@ namespace {
 
 using constants::P;
 
-constexpr EntrySpec entries[] = {
+constexpr EntryDefinition entries[] = {
     {.name = "CIRCInput1", .captionName = "CIRCText1", .place = {120, 10, 120, 21}, .captionPlace = {120, 32, 120, 17}},
 };
 
 // Radius lies above Circumdiag: where both are shown, Radius is the one seen.
-constexpr PictureSpec pictures[] = {
+constexpr PictureDefinition pictures[] = {
     {.name = "Circumdiag", .place = {130, 60, 108, 108}, .text = "Diagram: a circle with its radius r drawn from the centre to the edge"},
     {.name = "Radius", .place = {130, 60, 108, 108}, .text = "Diagram: a circle with an arrow running round its circumference", .fit = PictureFit::Stretched},
     {.name = "diameterformula", .place = {296, 75, 185, 57}, .text = "Formula: 2 pi r", .fit = PictureFit::Centred},
@@ -20,12 +20,12 @@ constexpr PictureSpec pictures[] = {
 };
 
 // Together they read: pi = 3.1415926536, the constant both formulas use.
-constexpr NoteSpec notes[] = {
+constexpr NoteDefinition notes[] = {
     {"Label12", {299, 0, 15, 35}, "\u03c0", "Symbol", 28},
     {"Label11", {319, 11, 142, 22}, "= 3.1415926536", "Arial", 19, true},
 };
 
-constexpr ShapeSpec shapes[] = {
+constexpr ShapeDefinition shapes[] = {
     {
         .item = "Circumference",
         .code = 1,
@@ -51,7 +51,7 @@ constexpr ShapeSpec shapes[] = {
     },
 };
 
-constexpr PageSpec page = {
+constexpr PageDefinition page = {
     .pageName = "TabSheet1",
     .shapeListName = "CIRC",
     .shapeListPlace = {5, 5, 110, 240},
@@ -72,7 +72,7 @@ constexpr PageSpec page = {
 
 } // namespace
 
-const PageSpec& circlePage()
+const PageDefinition& circlePage()
 {
     return page;
 }

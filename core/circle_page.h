@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/page_spec.h"
+#include "core/page_definition.h"
 
 namespace mensora {
 
 // The circumference and diameter page: the circumference of a circle from
 // its radius, and its diameter from its circumference.
-const PageSpec& circlePage();
+const PageDefinition& circlePage();
 
 } // namespace mensora

@@ -9,7 +9,7 @@ namespace {
 using namespace texts;
 using constants::P;
 
-constexpr EntrySpec entries[] = {
+constexpr EntryDefinition entries[] = {
     {"GOAinput1", "GOAText1", {120, 10, 120, 21}, {120, 32, 120, 17}},
     {"GOAinput2", "GOAText2", {254, 10, 120, 21}, {254, 32, 120, 17}},
     {"GOAinput3", "GOAText3", {388, 10, 120, 21}, {388, 32, 120, 17}},
@@ -17,7 +17,7 @@ constexpr EntrySpec entries[] = {
 
 constexpr Rect formulaBox = {296, 64, 185, 81};
 
-constexpr PictureSpec pictures[] = {
+constexpr PictureDefinition pictures[] = {
     {"areacircle", {130, 60, 108, 108}, "Diagram: a circle with its radius r"},
     {"areaSector", {130, 60, 108, 108}, "Diagram: a sector of a circle with its angle a degrees and its radius r"},
     {"areaellipse", {130, 60, 108, 81}, "Diagram: an ellipse with its short diameter a and its long diameter b"},
@@ -48,7 +48,7 @@ Extended baseTimesHeight(const Measures& x)
     return x[0] * x[1];
 }
 
-constexpr ShapeSpec shapes[] = {
+constexpr ShapeDefinition shapes[] = {
     {
         .item = "Circle",
         .code = 111,
@@ -170,7 +170,7 @@ constexpr ShapeSpec shapes[] = {
     },
 };
 
-constexpr PageSpec page = {
+constexpr PageDefinition page = {
     .pageName = "TabSheet2",
     .shapeListName = "GOA",
     .shapeListPlace = {5, 5, 110, 240},
@@ -189,7 +189,7 @@ constexpr PageSpec page = {
 
 } // namespace
 
-const PageSpec& areaPage()
+const PageDefinition& areaPage()
 {
     return page;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/page_spec.h"
+#include "core/page_definition.h"
 
 namespace mensora {
 
 // The area page: circle, sector, ellipse, square, rectangle,
 // parallelogram, triangle, trapezium, rhombus and torus.
-const PageSpec& areaPage();
+const PageDefinition& areaPage();
 
 } // namespace mensora

@@ -11,7 +11,7 @@ using constants::P;
 using constants::P2;
 using constants::Q;
 
-constexpr EntrySpec entries[] = {
+constexpr EntryDefinition entries[] = {
     {"GOSAinput1", "GOSAText1", {120, 10, 120, 21}, {120, 32, 120, 17}},
     {"GOSAinput2", "GOSAText2", {254, 10, 120, 21}, {254, 32, 120, 17}},
     {"GOSAinput3", "GOSAText3", {388, 10, 120, 21}, {388, 32, 120, 17}},
@@ -23,7 +23,7 @@ constexpr Rect formulaBox = {296, 64, 185, 81};
 constexpr Rect formulaBoxLeft = {288, 64, 185, 81};
 constexpr Rect formulaBoxRight = {304, 64, 185, 81};
 
-constexpr PictureSpec pictures[] = {
+constexpr PictureDefinition pictures[] = {
     {"cube2", {130, 60, 118, 113}, "Diagram: a cube with its side a"},
     {"cuboid2", {130, 60, 150, 116}, "Diagram: a cuboid with its height h, its length l and its breadth b"},
     {"prism2", {130, 60, 126, 127}, "Diagram: a triangular prism with the breadth b of its base, its height and its length l"},
@@ -49,7 +49,7 @@ constexpr PictureSpec pictures[] = {
 // Both boxes share one place over entry 3, which their solids never show.
 constexpr int withEnds = 0;
 constexpr int withBase = 1;
-constexpr OptionSpec options[] = {
+constexpr OptionDefinition options[] = {
     {"WithEnds", "with ends", {416, 12, 73, 17}},
     {"WithBase", "with base", {416, 12, 73, 17}},
 };
@@ -62,7 +62,7 @@ Extended coneSide(const Measures& x)
     return (P() * x[0]) * x[1];
 }
 
-constexpr ShapeSpec shapes[] = {
+constexpr ShapeDefinition shapes[] = {
     {
         .item = "Cube",
         .code = 1111,
@@ -170,7 +170,7 @@ constexpr ShapeSpec shapes[] = {
     },
 };
 
-constexpr PageSpec page = {
+constexpr PageDefinition page = {
     .pageName = "TabSheet3",
     .shapeListName = "GOSA",
     .shapeListPlace = {5, 5, 110, 240},
@@ -190,7 +190,7 @@ constexpr PageSpec page = {
 
 } // namespace
 
-const PageSpec& surfaceAreaPage()
+const PageDefinition& surfaceAreaPage()
 {
     return page;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/page_spec.h"
+#include "core/page_definition.h"
 
 namespace mensora {
 
 // The surface-area page: cube, cuboid, prism, pyramid, cylinder (with or
 // without its ends), sphere, cone (with or without its base) and torus.
-const PageSpec& surfaceAreaPage();
+const PageDefinition& surfaceAreaPage();
 
 } // namespace mensora

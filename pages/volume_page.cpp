@@ -13,7 +13,7 @@ using constants::T;
 
 constexpr std::string_view entryHint = " Put your figure in here ";
 
-constexpr EntrySpec entries[] = {
+constexpr EntryDefinition entries[] = {
     {"GOVinput1", "GOVText1", {120, 10, 120, 21}, {120, 32, 120, 17}, entryHint},
     {"GOVinput2", "GOVText2", {254, 10, 120, 21}, {254, 32, 120, 17}, entryHint},
     {"GOVinput3", "GOVText3", {388, 10, 120, 21}, {388, 32, 120, 17}, entryHint},
@@ -21,7 +21,7 @@ constexpr EntrySpec entries[] = {
 
 constexpr Rect formulaBox = {296, 64, 185, 81};
 
-constexpr PictureSpec pictures[] = {
+constexpr PictureDefinition pictures[] = {
     {"Cube3", {130, 60, 118, 113}, "Diagram: a cube with its side a"},
     {"cuboid3", {130, 60, 150, 117}, "Diagram: a cuboid with its height h, its length l and its breadth b"},
     {"Prism3", {130, 60, 126, 127}, "Diagram: a triangular prism with the breadth b of its base, its height and its length l"},
@@ -63,7 +63,7 @@ Extended cylinderVolume(const Measures& x)
     return ((x[0] * x[0]) * P()) * x[1];
 }
 
-constexpr ShapeSpec shapes[] = {
+constexpr ShapeDefinition shapes[] = {
     {
         .item = "Cube",
         .code = 11111,
@@ -192,7 +192,7 @@ constexpr ShapeSpec shapes[] = {
     },
 };
 
-constexpr PageSpec page = {
+constexpr PageDefinition page = {
     .pageName = "TabSheet4",
     .shapeListName = "GOV",
     .shapeListPlace = {5, 5, 110, 241},
@@ -213,7 +213,7 @@ constexpr PageSpec page = {
 
 } // namespace
 
-const PageSpec& volumePage()
+const PageDefinition& volumePage()
 {
     return page;
 }

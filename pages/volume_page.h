@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/page_spec.h"
+#include "core/page_definition.h"
 
 namespace mensora {
 
 // The volume page: cube, cuboid, prism, pyramid, cylinder, sphere, cone,
 // truncated cone, barrel and torus.
-const PageSpec& volumePage();
+const PageDefinition& volumePage();
 
 } // namespace mensora

@@ -37,7 +37,7 @@ Widget* placed(Widget* widget, std::string_view name, const Rect& place)
     return widget;
 }
 
-QLabel* captionLabel(QWidget* parent, const EntrySpec& entry)
+QLabel* captionLabel(QWidget* parent, const EntryDefinition& entry)
 {
     auto* label = placed(new QLabel(parent), entry.captionName, entry.captionPlace);
     label->setAlignment(Qt::AlignCenter);
@@ -46,9 +46,9 @@ QLabel* captionLabel(QWidget* parent, const EntrySpec& entry)
 }
 
 // A panel with a raised bevel holding one child.
-QWidget* panel(QWidget* parent, const PanelSpec& spec)
+QWidget* panel(QWidget* parent, const PanelDefinition& definition)
 {
-    auto* frame = placed(new QFrame(parent), spec.name, spec.place);
+    auto* frame = placed(new QFrame(parent), definition.name, definition.place);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(1);
     return frame;
@@ -60,54 +60,54 @@ CalculatorPageWidget::CalculatorPageWidget(Calculator& calculator, int page, QWi
     : QObject(sheet)
     , calculator_(calculator)
     , page_(page)
-    , spec_(calculator.spec(page))
+    , definition_(calculator.definition(page))
     , changed_(std::move(changed))
 {
     sheet->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 12));
     // Creation order is tab order and stacking order: the frame lies
     // behind the pictures and the answer.
-    if (spec_.shapeListFirstInTabOrder) {
+    if (definition_.shapeListFirstInTabOrder) {
         buildShapeList(sheet);
         buildEntries(sheet);
     } else {
         buildEntries(sheet);
         buildShapeList(sheet);
     }
-    for (const OptionSpec& option : spec_.options) {
+    for (const OptionDefinition& option : definition_.options) {
         auto* box = placed(new QCheckBox(text(option.caption), sheet), option.name, option.place);
         const int index = static_cast<int>(options_.size());
         connect(box, &QCheckBox::clicked, this, [this, index] { act([&] { calculator_.optionClicked(page_, index); }); });
         options_.push_back(box);
     }
 
-    QWidget* descriptionPanel = panel(sheet, spec_.descriptionPanel);
-    description_ = placed(new DescriptionBox(descriptionPanel), spec_.descriptionPanel.childName,
-                          spec_.descriptionPanel.childPlace);
+    QWidget* descriptionPanel = panel(sheet, definition_.descriptionPanel);
+    description_ = placed(new DescriptionBox(descriptionPanel), definition_.descriptionPanel.childName,
+                          definition_.descriptionPanel.childPlace);
     description_->setAccessibleName(QStringLiteral("About the shape"));
     connect(description_, &DescriptionBox::pressed, this, [this] { act([&] { calculator_.descriptionPressed(page_); }); });
 
-    placed(new FrameBox(sheet), spec_.frame.name, spec_.frame.place)->setAccessibleName(QStringLiteral("Frame"));
+    placed(new FrameBox(sheet), definition_.frame.name, definition_.frame.place)->setAccessibleName(QStringLiteral("Frame"));
     buildPictures(sheet);
-    auto* answerCaption = placed(new QLabel(text(spec_.answerCaption.text), sheet), spec_.answerCaption.name,
-                                 spec_.answerCaption.place);
+    auto* answerCaption = placed(new QLabel(text(definition_.answerCaption.text), sheet), definition_.answerCaption.name,
+                                 definition_.answerCaption.place);
     answerCaption->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 15));
     answerCaption->setAutoFillBackground(true);
     answerCaption->setStyleSheet(QStringLiteral("background: white; color: black;"));
     // Sized to its text, as a label is by default; the stand-in typeface is
     // a little wider than the one the place was measured with.
     answerCaption->adjustSize();
-    answer_ = placed(new AnswerField(spec_.answerPixelHeight, sheet), spec_.answer.name, spec_.answer.place);
+    answer_ = placed(new AnswerField(definition_.answerPixelHeight, sheet), definition_.answer.name, definition_.answer.place);
     answer_->setAccessibleName(QStringLiteral("Answer"));
 
-    for (const NoteSpec& note : spec_.notes) {
+    for (const NoteDefinition& note : definition_.notes) {
         auto* label = placed(new QLabel(text(note.text), sheet), note.name, note.place);
         label->setFont(Fonts::pixelFont(text(note.family), note.pixelHeight));
         label->setAlignment((note.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     }
 
     buildButtons(sheet);
-    QWidget* titlePanel = panel(sheet, spec_.titlePanel);
-    title_ = placed(new QLabel(titlePanel), spec_.titlePanel.childName, spec_.titlePanel.childPlace);
+    QWidget* titlePanel = panel(sheet, definition_.titlePanel);
+    title_ = placed(new QLabel(titlePanel), definition_.titlePanel.childName, definition_.titlePanel.childPlace);
     title_->setAlignment(Qt::AlignCenter);
     title_->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 15, true));
     title_->setStyleSheet(QStringLiteral("color: red;"));
@@ -115,19 +115,19 @@ CalculatorPageWidget::CalculatorPageWidget(Calculator& calculator, int page, QWi
 
 void CalculatorPageWidget::buildShapeList(QWidget* sheet)
 {
-    shapeList_ = placed(new QGroupBox(sheet), spec_.shapeListName, spec_.shapeListPlace);
+    shapeList_ = placed(new QGroupBox(sheet), definition_.shapeListName, definition_.shapeListPlace);
     shapeList_->setAccessibleName(QStringLiteral("Shape"));
     shapeList_->setAccessibleDescription(QStringLiteral("Choose the shape to work out; the arrow keys move between shapes"));
-    const int count = static_cast<int>(spec_.shapes.size());
+    const int count = static_cast<int>(definition_.shapes.size());
     // The items share the height of the group evenly, as a radio group
     // lays them out.
     constexpr int top = 8;
     constexpr int bottom = 4;
-    const int slot = (spec_.shapeListPlace.height - top - bottom) / count;
+    const int slot = (definition_.shapeListPlace.height - top - bottom) / count;
     for (int index = 0; index < count; ++index) {
-        auto* button = new ShapeButton(text(spec_.shapes[index].item), index, shapeList_);
-        button->setObjectName(QStringLiteral("%1Item%2").arg(text(spec_.shapeListName)).arg(index));
-        button->setGeometry(8, top + index * slot + (slot - 17) / 2, spec_.shapeListPlace.width - 12, 17);
+        auto* button = new ShapeButton(text(definition_.shapes[index].item), index, shapeList_);
+        button->setObjectName(QStringLiteral("%1Item%2").arg(text(definition_.shapeListName)).arg(index));
+        button->setGeometry(8, top + index * slot + (slot - 17) / 2, definition_.shapeListPlace.width - 12, 17);
         connect(button, &ShapeButton::shapePressed, this,
                 [this](int i) { act([&] { calculator_.shapeButtonPressed(page_, i); }); });
         connect(button, &ShapeButton::shapeReleased, this,
@@ -141,35 +141,35 @@ void CalculatorPageWidget::buildShapeList(QWidget* sheet)
 
 void CalculatorPageWidget::buildEntries(QWidget* sheet)
 {
-    for (const EntrySpec& spec : spec_.entries) {
-        auto* entry = placed(new NumericEntry(sheet), spec.name, spec.place);
-        entry->setMaxLength(spec_.maxLength);
-        if (!spec.hint.empty())
-            entry->setToolTip(text(spec.hint));
+    for (const EntryDefinition& definition : definition_.entries) {
+        auto* entry = placed(new NumericEntry(sheet), definition.name, definition.place);
+        entry->setMaxLength(definition_.maxLength);
+        if (!definition.hint.empty())
+            entry->setToolTip(text(definition.hint));
         const int index = static_cast<int>(entries_.size());
         connect(entry, &QLineEdit::textChanged, this, [this, index] { entryChanged(index); });
         entries_.push_back(entry);
-        captions_.push_back(captionLabel(sheet, spec));
+        captions_.push_back(captionLabel(sheet, definition));
     }
 }
 
 void CalculatorPageWidget::buildPictures(QWidget* sheet)
 {
-    for (const PictureSpec& spec : spec_.pictures) {
-        auto* picture = placed(new PictureBox(text(spec.fileName()), spec.fit, sheet), spec.name, spec.place);
-        picture->setAccessibleName(text(spec.text));
+    for (const PictureDefinition& definition : definition_.pictures) {
+        auto* picture = placed(new PictureBox(text(definition.fileName()), definition.fit, sheet), definition.name, definition.place);
+        picture->setAccessibleName(text(definition.text));
         pictures_.push_back(picture);
     }
 }
 
 void CalculatorPageWidget::buildButtons(QWidget* sheet)
 {
-    calculateButton_ = placed(new AcceleratedButton(text(spec_.calculateButton.text), sheet),
-                              spec_.calculateButton.name, spec_.calculateButton.place);
-    if (!spec_.calculateHint.empty())
-        calculateButton_->setToolTip(text(spec_.calculateHint));
-    clearButton_ = placed(new AcceleratedButton(text(spec_.clearButton.text), sheet), spec_.clearButton.name,
-                          spec_.clearButton.place);
+    calculateButton_ = placed(new AcceleratedButton(text(definition_.calculateButton.text), sheet),
+                              definition_.calculateButton.name, definition_.calculateButton.place);
+    if (!definition_.calculateHint.empty())
+        calculateButton_->setToolTip(text(definition_.calculateHint));
+    clearButton_ = placed(new AcceleratedButton(text(definition_.clearButton.text), sheet), definition_.clearButton.name,
+                          definition_.clearButton.place);
     calculateButton_->setAccessibleDescription(QStringLiteral("Work out the answer"));
     clearButton_->setAccessibleDescription(QStringLiteral("Empty the entries and the answer"));
     connect(calculateButton_, &QPushButton::clicked, this, [this] { act([&] { calculator_.calculate(page_); }); });

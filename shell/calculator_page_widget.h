@@ -49,7 +49,7 @@ private:
 
     Calculator& calculator_;
     const int page_;
-    const PageSpec& spec_;
+    const PageDefinition& definition_;
     std::function<void()> changed_;
     QGroupBox* shapeList_ = nullptr;
     std::vector<ShapeButton*> shapeButtons_;

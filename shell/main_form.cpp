@@ -26,12 +26,12 @@
 namespace mensora {
 namespace {
 
-struct SheetSpec {
+struct SheetDefinition {
     const char* name;
     const char* caption; // "&" marks the accelerator, "&&" shows as "&"
 };
 
-constexpr SheetSpec sheets[] = {
+constexpr SheetDefinition sheets[] = {
     {"TabSheet1", "    Circum&ference && Diameter   "},
     {"TabSheet2", "     Area     "},
     {"TabSheet3", "     Surfa&ce Area     "},
@@ -139,7 +139,7 @@ QWidget* MainForm::buildPageControl(QWidget* parent)
     pageControl_->setGeometry(0, 0, 527, 401);
     pageControl_->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 12));
 
-    for (const SheetSpec& sheet : sheets) {
+    for (const SheetDefinition& sheet : sheets) {
         auto* page = new QWidget;
         page->setObjectName(QLatin1String(sheet.name));
         pageControl_->addTab(page, QLatin1String(sheet.caption));

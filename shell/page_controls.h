@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/page_spec.h"
+#include "core/page_definition.h"
 
 #include <QImage>
 #include <QLineEdit>

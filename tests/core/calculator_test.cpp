@@ -11,17 +11,17 @@ namespace {
 
 // A small page beside the circle page, to show how pages and shape lists
 // work together and what the engine does with checks and options.
-constexpr EntrySpec entries[] = {
+constexpr EntryDefinition entries[] = {
     {.name = "E1", .captionName = "T1"},
     {.name = "E2", .captionName = "T2"},
     {.name = "E3", .captionName = "T3"},
 };
-constexpr PictureSpec pictures[] = {
+constexpr PictureDefinition pictures[] = {
     {.name = "plainDiagram"}, {.name = "plainFormula"},
     {.name = "bare"}, {.name = "bareFormula"}, {.name = "dressed"}, {.name = "dressedFormula"},
 };
-constexpr OptionSpec options[] = {{.name = "Dressed", .caption = "dressed"}};
-constexpr ShapeSpec shapes[] = {
+constexpr OptionDefinition options[] = {{.name = "Dressed", .caption = "dressed"}};
+constexpr ShapeDefinition shapes[] = {
     {.item = "Plain", .code = 10, .title = "Plain", .captions = {"a"}, .visibleEntries = 1,
      .pictures = {"plainDiagram", "plainFormula"}, .description = "plain",
      .checks = {{{0, "Need a!"}}},
@@ -38,7 +38,7 @@ constexpr ShapeSpec shapes[] = {
      .option = 0, .optionPictures = {"dressed", "dressedFormula"},
      .optionFormula = [](const Measures& x) { return x[0] + x[1]; }},
 };
-constexpr PageSpec testPage = {
+constexpr PageDefinition testPage = {
     .pageName = "TabSheetTest", .shapeListName = "LIST", .entries = entries,
     .pictures = pictures, .options = options, .shapes = shapes,
 };

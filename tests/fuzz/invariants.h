@@ -5,7 +5,7 @@
 
 #include "core/calculator.h"
 #include "core/messages.h"
-#include "core/page_spec.h"
+#include "core/page_definition.h"
 
 #include <algorithm>
 #include <set>
@@ -83,7 +83,7 @@ inline ProgramTexts programTexts(const Calculator& calculator)
 {
     ProgramTexts texts;
     for (int page = 0; page < calculator.pageCount(); ++page) {
-        for (const ShapeSpec& shape : calculator.spec(page).shapes) {
+        for (const ShapeDefinition& shape : calculator.definition(page).shapes) {
             for (const EntryCheck& check : shape.checks) {
                 if (check.entry >= 0)
                     texts.information.emplace(check.message);
@@ -104,7 +104,7 @@ inline bool selectionMatchesShapeCode(const Calculator& calculator)
         const int index = calculator.view(page).selectedIndex;
         if (index < 0)
             continue;
-        const auto& shapes = calculator.spec(page).shapes;
+        const auto& shapes = calculator.definition(page).shapes;
         if (index >= static_cast<int>(shapes.size()))
             return false;
         ++selectedLists;

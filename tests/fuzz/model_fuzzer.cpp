@@ -110,7 +110,7 @@ public:
     }
 
 private:
-    int shapeCount(int page) const { return static_cast<int>(calc_.spec(page).shapes.size()); }
+    int shapeCount(int page) const { return static_cast<int>(calc_.definition(page).shapes.size()); }
 
     void pageEvent(int page, FuzzedDataProvider& input)
     {
@@ -198,7 +198,7 @@ private:
             if (key != 8)
                 inserted.assign(1, key);
         }
-        const int room = calc_.spec(page).maxLength - (length - (to - from));
+        const int room = calc_.definition(page).maxLength - (length - (to - from));
         inserted.resize(std::min<std::size_t>(inserted.size(), std::max(room, 0)));
         if (inserted.empty() && from == to)
             return;
@@ -227,7 +227,7 @@ private:
             }
             check(view.answer.empty() || invariants::isAnswerText(view.answer, answerDecimals_[page]));
             for (const EntryView& entry : view.entries) {
-                check(static_cast<int>(entry.text.size()) <= calc_.spec(page).maxLength);
+                check(static_cast<int>(entry.text.size()) <= calc_.definition(page).maxLength);
                 check(invariants::keepsLeadingZeroRule(entry.text));
             }
         }

@@ -67,7 +67,7 @@ TEST_F(AreaPage, EachShapeSetsUpItsOwnView)
         }
         EXPECT_EQ(view().description.substr(0, std::string_view(c.descriptionStart).size()), c.descriptionStart);
         int shown = 0;
-        for (const PictureSpec& picture : areaPage().pictures)
+        for (const PictureDefinition& picture : areaPage().pictures)
             shown += calc.isPictureVisible(area, picture.name);
         EXPECT_EQ(shown, 2);
         EXPECT_TRUE(calc.isPictureVisible(area, c.diagram));

@@ -13,12 +13,12 @@ namespace mensora::testing {
 
 // One page alone in the calculator with two decimals, entered as the user
 // enters it; shapes are picked with the mouse and entries typed.
-template <const PageSpec& (*pageSpec)()>
+template <const PageDefinition& (*pageDefinition)()>
 class PageModelTest : public ::testing::Test {
 protected:
     static constexpr int page = 0;
     RecordingMessages messages;
-    Calculator calc{{&pageSpec()}, messages, 2};
+    Calculator calc{{&pageDefinition()}, messages, 2};
 
     void SetUp() override { calc.pageControlChange(page); }
 
@@ -39,7 +39,7 @@ protected:
     std::vector<std::string_view> shownPictures() const
     {
         std::vector<std::string_view> shown;
-        for (const PictureSpec& picture : pageSpec().pictures) {
+        for (const PictureDefinition& picture : pageDefinition().pictures) {
             if (calc.isPictureVisible(page, picture.name))
                 shown.push_back(picture.name);
         }

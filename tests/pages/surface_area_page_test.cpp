@@ -259,7 +259,7 @@ TEST(SurfaceAreaPageEntry, ResetsToTheCubeAndKeepsTheTicks)
         EXPECT_EQ(view.answer, "");
         EXPECT_EQ(view.optionVisible, (std::array<bool, 2>{false, false}));
         EXPECT_EQ(view.optionChecked, (std::array<bool, 2>{true, true}));
-        const auto& pictures = calc.spec(surfaceArea).pictures;
+        const auto& pictures = calc.definition(surfaceArea).pictures;
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             const bool cubes = pictures[i].name == "cube2" || pictures[i].name == "FormulaImageC1";
             EXPECT_EQ(view.pictureVisible[i], cubes) << pictures[i].name;

@@ -316,7 +316,7 @@ TEST(VolumePageAmongAll, EnteringThePageResetsItToTheCube)
         }
         EXPECT_EQ(view.answer, "");
         EXPECT_EQ(view.description, setUps[Cube].description);
-        for (const PictureSpec& picture : volumePage().pictures)
+        for (const PictureDefinition& picture : volumePage().pictures)
             EXPECT_EQ(calc.isPictureVisible(page, picture.name), picture.name == "Cube3" || picture.name == "FormulaImageD1")
                 << picture.name;
         EXPECT_EQ(calc.focus(), calc.entryFocus(page));

@@ -65,19 +65,19 @@ private slots:
         const Calculator& calc = ui_->window->calculator();
         for (int page = 0; page < calc.pageCount(); ++page) {
             pages->setCurrentIndex(page);
-            const PageSpec& spec = calc.spec(page);
-            QCOMPARE(accessibleName(ui_->find(text(spec.shapeListName))), QStringLiteral("Shape"));
-            QCOMPARE(accessibleName(ui_->find(text(spec.answer.name))), QStringLiteral("Answer"));
-            for (int shape = 0; shape < int(spec.shapes.size()); ++shape) {
-                QTest::mouseClick(ui_->find(QStringLiteral("%1Item%2").arg(text(spec.shapeListName)).arg(shape)),
+            const PageDefinition& definition = calc.definition(page);
+            QCOMPARE(accessibleName(ui_->find(text(definition.shapeListName))), QStringLiteral("Shape"));
+            QCOMPARE(accessibleName(ui_->find(text(definition.answer.name))), QStringLiteral("Answer"));
+            for (int shape = 0; shape < int(definition.shapes.size()); ++shape) {
+                QTest::mouseClick(ui_->find(QStringLiteral("%1Item%2").arg(text(definition.shapeListName)).arg(shape)),
                                   Qt::LeftButton);
-                const QString where = text(spec.shapes[shape].item);
-                for (std::size_t entry = 0; entry < spec.entries.size(); ++entry) {
-                    QWidget* edit = ui_->find(text(spec.entries[entry].name));
+                const QString where = text(definition.shapes[shape].item);
+                for (std::size_t entry = 0; entry < definition.entries.size(); ++entry) {
+                    QWidget* edit = ui_->find(text(definition.entries[entry].name));
                     if (edit->isVisibleTo(ui_->window.get()))
-                        QCOMPARE(accessibleName(edit), ui_->text(text(spec.entries[entry].captionName)));
+                        QCOMPARE(accessibleName(edit), ui_->text(text(definition.entries[entry].captionName)));
                 }
-                for (const PictureSpec& picture : spec.pictures) {
+                for (const PictureDefinition& picture : definition.pictures) {
                     QWidget* shown = ui_->find(text(picture.name));
                     if (shown->isVisibleTo(ui_->window.get()))
                         QVERIFY2(accessibleName(shown).startsWith(QStringLiteral("Diagram: "))

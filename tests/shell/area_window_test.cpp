@@ -86,7 +86,7 @@ private slots:
             QCOMPARE(ui_->text(name), QString());
             QCOMPARE(ui_->text(QStringLiteral("GOAText%1").arg(entry + 1)), captions.value(entry));
         }
-        for (const PictureSpec& picture : ui_->window->calculator().spec(1).pictures) {
+        for (const PictureDefinition& picture : ui_->window->calculator().definition(1).pictures) {
             const QString name = QString::fromUtf8(picture.name.data(), picture.name.size());
             QCOMPARE(visible(name), pictures.contains(name));
         }

@@ -416,20 +416,20 @@ private:
 
         int checkedButtons = 0;
         for (int page = 0; page < calc.pageCount(); ++page) {
-            const PageSpec& spec = calc.spec(page);
+            const PageDefinition& definition = calc.definition(page);
             // A page's controls are made when it is first shown.
-            auto* list = ui_->window->findChild<QGroupBox*>(text(spec.shapeListName));
+            auto* list = ui_->window->findChild<QGroupBox*>(text(definition.shapeListName));
             if (!list)
                 continue;
             for (ShapeButton* button : list->findChildren<ShapeButton*>()) {
                 if (!button->isChecked())
                     continue;
                 ++checkedButtons;
-                if (calc.view(page).selectedIndex != button->index() || spec.shapes[button->index()].code != calc.shapeCode())
+                if (calc.view(page).selectedIndex != button->index() || definition.shapes[button->index()].code != calc.shapeCode())
                     return fail("the ticked item " + button->text() + " is not the selected shape");
             }
-            for (std::size_t i = 0; i < spec.entries.size(); ++i) {
-                auto* entry = ui_->find<QLineEdit>(text(spec.entries[i].name));
+            for (std::size_t i = 0; i < definition.entries.size(); ++i) {
+                auto* entry = ui_->find<QLineEdit>(text(definition.entries[i].name));
                 const QString shown = entry->text();
                 bool& pasted = pasted_[entry];
                 if (shown.isEmpty())
@@ -437,7 +437,7 @@ private:
                 const QString held = verbatim(calc.view(page).entries[i].text);
                 if (shown != held)
                     return fail(entry->objectName() + " shows " + codeUnits(shown) + ", not the model's " + codeUnits(held));
-                if (shown.size() > spec.maxLength || !invariants::keepsLeadingZeroRule(shown.toStdU16String()))
+                if (shown.size() > definition.maxLength || !invariants::keepsLeadingZeroRule(shown.toStdU16String()))
                     return fail(entry->objectName() + " holds " + codeUnits(shown));
                 // A caret past the end would make the next paste pad the text.
                 if (entry->cursorPosition() > shown.size())
@@ -445,7 +445,7 @@ private:
                 if (!pasted && !invariants::isTypedNumber(shown.toStdU16String()))
                     return fail(entry->objectName() + " holds " + codeUnits(shown) + " from typing alone");
             }
-            auto* answer = ui_->find<QLineEdit>(text(spec.answer.name));
+            auto* answer = ui_->find<QLineEdit>(text(definition.answer.name));
             auto& [lastAnswer, decimals] = answers_[answer];
             if (answer->text() != lastAnswer) {
                 lastAnswer = answer->text();

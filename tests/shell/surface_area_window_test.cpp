@@ -36,7 +36,7 @@ private:
     QStringList shownPictures() const
     {
         QStringList shown;
-        for (const PictureSpec& picture : surfaceAreaPage().pictures) {
+        for (const PictureDefinition& picture : surfaceAreaPage().pictures) {
             const QString name = QString::fromUtf8(picture.name.data(), static_cast<qsizetype>(picture.name.size()));
             if (visible(name))
                 shown << name;

@@ -40,7 +40,7 @@ private:
     QStringList shownPictures() const
     {
         QStringList shown;
-        for (const PictureSpec& picture : ui_->window->calculator().spec(volumePageIndex).pictures) {
+        for (const PictureDefinition& picture : ui_->window->calculator().definition(volumePageIndex).pictures) {
             const QString name = QString::fromUtf8(picture.name.data(), static_cast<qsizetype>(picture.name.size()));
             if (visible(name))
                 shown << name;

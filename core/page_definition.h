@@ -30,7 +30,7 @@ struct EntryCheck {
 // One shape of a page's shape list: what its set-up shows and how its
 // calculation tests and computes. Picture names refer to the page's
 // picture list; empty names are unused slots.
-struct ShapeSpec {
+struct ShapeDefinition {
     std::string_view item;
     double code = 0;
     std::string_view title;
@@ -55,7 +55,7 @@ enum class PictureFit {
     Stretched, // scaled to fill its box
 };
 
-struct PictureSpec {
+struct PictureDefinition {
     std::string_view name;
     Rect place;
     std::string_view text; // what it shows, in words, for screen readers
@@ -64,13 +64,13 @@ struct PictureSpec {
     std::string_view fileName() const { return file.empty() ? name : file; }
 };
 
-struct OptionSpec {
+struct OptionDefinition {
     std::string_view name;
     std::string_view caption;
     Rect place;
 };
 
-struct EntrySpec {
+struct EntryDefinition {
     std::string_view name;
     std::string_view captionName;
     Rect place;
@@ -78,7 +78,7 @@ struct EntrySpec {
     std::string_view hint = {};
 };
 
-struct LabelSpec {
+struct LabelDefinition {
     std::string_view name;
     Rect place;
     std::string_view text = {};
@@ -86,7 +86,7 @@ struct LabelSpec {
 
 // A fixed label in a typeface of its own, such as the circle page's
 // "pi = 3.1415926536".
-struct NoteSpec {
+struct NoteDefinition {
     std::string_view name;
     Rect place;
     std::string_view text;
@@ -96,7 +96,7 @@ struct NoteSpec {
 };
 
 // A panel holding one child control.
-struct PanelSpec {
+struct PanelDefinition {
     std::string_view name;
     Rect place;
     std::string_view childName;
@@ -106,26 +106,26 @@ struct PanelSpec {
 // Everything that makes one calculator page: its controls, their places and
 // its table of shapes. The engine in Calculator reads it; the window builds
 // its controls from it.
-struct PageSpec {
+struct PageDefinition {
     std::string_view pageName;
     std::string_view shapeListName;
     Rect shapeListPlace;
-    std::span<const EntrySpec> entries;
+    std::span<const EntryDefinition> entries;
     int maxLength = 10;
-    PanelSpec titlePanel;
-    LabelSpec answerCaption;
-    LabelSpec answer;
+    PanelDefinition titlePanel;
+    LabelDefinition answerCaption;
+    LabelDefinition answer;
     int answerPixelHeight = 15;
-    PanelSpec descriptionPanel;
-    LabelSpec frame;
-    LabelSpec calculateButton;
-    LabelSpec clearButton;
+    PanelDefinition descriptionPanel;
+    LabelDefinition frame;
+    LabelDefinition calculateButton;
+    LabelDefinition clearButton;
     std::string_view calculateHint = {};
     bool shapeListFirstInTabOrder = false;
-    std::span<const PictureSpec> pictures;
-    std::span<const OptionSpec> options = {};
-    std::span<const NoteSpec> notes = {};
-    std::span<const ShapeSpec> shapes;
+    std::span<const PictureDefinition> pictures;
+    std::span<const OptionDefinition> options = {};
+    std::span<const NoteDefinition> notes = {};
+    std::span<const ShapeDefinition> shapes;
 };
 
 } // namespace mensora
