@@ -35,8 +35,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SettingsSandbox> sandbox_;
-    std::unique_ptr<WindowFixture> ui_;
+    std::unique_ptr<PageWindow> ui_;
 
     // Keys go where the keyboard focus is, as they do for a user.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -47,17 +46,8 @@ private:
 
 private slots:
     void initTestCase() { Fonts::install(); }
-    void init()
-    {
-        sandbox_ = std::make_unique<SettingsSandbox>();
-        QSettings(QStringLiteral("Quillon Works"), QStringLiteral("Mensora")).setValue("Decimal Number", "2");
-        ui_ = std::make_unique<WindowFixture>();
-    }
-    void cleanup()
-    {
-        ui_.reset();
-        sandbox_.reset();
-    }
+    void init() { ui_ = std::make_unique<PageWindow>(0); }
+    void cleanup() { ui_.reset(); }
 
     void namesFollowEverySetUp()
     {

@@ -13,8 +13,7 @@ class AreaWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SettingsSandbox> sandbox_;
-    std::unique_ptr<WindowFixture> ui_;
+    std::unique_ptr<PageWindow> ui_;
 
     void choose(int index) { QTest::mouseClick(ui_->find(QStringLiteral("GOAItem%1").arg(index)), Qt::LeftButton); }
     void typeEntries(const QStringList& texts)
@@ -22,23 +21,11 @@ private:
         for (int i = 0; i < texts.size(); ++i)
             QTest::keyClicks(ui_->find(QStringLiteral("GOAinput%1").arg(i + 1)), texts[i]);
     }
-    void calculate() { QTest::keyClick(ui_->window.get(), Qt::Key_U, Qt::AltModifier); }
-    bool visible(const QString& name) const { return ui_->find(name)->isVisibleTo(ui_->window.get()); }
 
 private slots:
     void initTestCase() { Fonts::install(); }
-    void init()
-    {
-        sandbox_ = std::make_unique<SettingsSandbox>();
-        QSettings(QStringLiteral("Quillon Works"), QStringLiteral("Mensora")).setValue("Decimal Number", "2");
-        ui_ = std::make_unique<WindowFixture>();
-        ui_->find<QTabWidget>("PageControl")->setCurrentIndex(1);
-    }
-    void cleanup()
-    {
-        ui_.reset();
-        sandbox_.reset();
-    }
+    void init() { ui_ = std::make_unique<PageWindow>(1); }
+    void cleanup() { ui_.reset(); }
 
     void choosingAShape_data()
     {
@@ -82,13 +69,13 @@ private slots:
         QCOMPARE(ui_->text("Name1"), title);
         for (int entry = 0; entry < 3; ++entry) {
             const QString name = QStringLiteral("GOAinput%1").arg(entry + 1);
-            QCOMPARE(visible(name), entry < captions.size());
+            QCOMPARE(ui_->visible(name), entry < captions.size());
             QCOMPARE(ui_->text(name), QString());
             QCOMPARE(ui_->text(QStringLiteral("GOAText%1").arg(entry + 1)), captions.value(entry));
         }
         for (const PictureDefinition& picture : ui_->window->calculator().definition(1).pictures) {
             const QString name = QString::fromUtf8(picture.name.data(), picture.name.size());
-            QCOMPARE(visible(name), pictures.contains(name));
+            QCOMPARE(ui_->visible(name), pictures.contains(name));
         }
         QVERIFY(ui_->find<QAbstractButton>(QStringLiteral("GOAItem%1").arg(index))->isChecked());
         QCOMPARE(ui_->focusName(), QStringLiteral("GOAinput1"));
@@ -115,7 +102,7 @@ private slots:
         QFETCH(QString, answer);
         choose(index);
         typeEntries(entries);
-        calculate();
+        ui_->calculate();
         QCOMPARE(ui_->text("GOAanswer"), answer);
         QCOMPARE(ui_->focusName(), QStringLiteral("GOAinput1"));
     }
@@ -147,7 +134,7 @@ private slots:
     void tabbingOutOfTheListSetsUpAgain()
     {
         typeEntries({"5"});
-        calculate();
+        ui_->calculate();
         QCOMPARE(ui_->text("GOAanswer"), QStringLiteral("78.54"));
         QTest::keyClick(ui_->find("GOAinput1"), Qt::Key_Tab);
         QCOMPARE(ui_->focusName(), QStringLiteral("GOAItem0"));
@@ -166,7 +153,7 @@ private slots:
         pages->setCurrentIndex(1);
         QCOMPARE(ui_->text("Name1"), QStringLiteral("Area of a Circle"));
         QCOMPARE(ui_->text("GOAinput1"), QString());
-        QVERIFY(!visible("GOAinput2"));
+        QVERIFY(!ui_->visible("GOAinput2"));
         QVERIFY(ui_->find<QAbstractButton>("GOAItem0")->isChecked());
         QCOMPARE(ui_->focusName(), QStringLiteral("GOAinput1"));
     }

@@ -16,8 +16,7 @@ class CircleWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SettingsSandbox> sandbox_;
-    std::unique_ptr<WindowFixture> ui_;
+    std::unique_ptr<PageWindow> ui_;
 
     QLineEdit* entry() const { return ui_->find<QLineEdit>("CIRCInput1"); }
     void typeInto(QWidget* widget, const QString& keys) { QTest::keyClicks(widget, keys); }
@@ -25,21 +24,11 @@ private:
     {
         QTest::mouseClick(ui_->find(QStringLiteral("CIRCItem%1").arg(index)), button);
     }
-    bool visible(const char* name) const { return ui_->find(name)->isVisibleTo(ui_->window.get()); }
 
 private slots:
     void initTestCase() { Fonts::install(); }
-    void init()
-    {
-        sandbox_ = std::make_unique<SettingsSandbox>();
-        QSettings(QStringLiteral("Quillon Works"), QStringLiteral("Mensora")).setValue("Decimal Number", "2");
-        ui_ = std::make_unique<WindowFixture>();
-    }
-    void cleanup()
-    {
-        ui_.reset();
-        sandbox_.reset();
-    }
+    void init() { ui_ = std::make_unique<PageWindow>(0); }
+    void cleanup() { ui_.reset(); }
 
     // Start-up makes only the page in front; the others are made, whole
     // and in the model's state, the first time they are shown.
@@ -91,10 +80,10 @@ private slots:
         QCOMPARE(ui_->find<QTextEdit>("CIRCRichEdit")->toPlainText(),
                  QStringLiteral("\nA circle is a shape with all points the same distance from its center.The "
                                 "distance around a circle is called its circumference."));
-        QVERIFY(visible("Circumdiag"));
-        QVERIFY(visible("diameterformula"));
-        QVERIFY(!visible("Radius"));
-        QVERIFY(!visible("circumferenceformula"));
+        QVERIFY(ui_->visible("Circumdiag"));
+        QVERIFY(ui_->visible("diameterformula"));
+        QVERIFY(!ui_->visible("Radius"));
+        QVERIFY(!ui_->visible("circumferenceformula"));
         QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
         QCOMPARE(ui_->find("CIRCInput1")->geometry(), QRect(120, 10, 120, 21));
         QCOMPARE(ui_->find("CIRCAnswer")->geometry(), QRect(230, 186, 266, 16));
@@ -258,9 +247,9 @@ private slots:
         QCOMPARE(ui_->text("name01"), QStringLiteral("Diameter of a Circle"));
         QCOMPARE(ui_->text("CIRCText1"), QStringLiteral("c = circumference"));
         QCOMPARE(entry()->text(), QString());
-        QVERIFY(visible("Radius"));
-        QVERIFY(visible("circumferenceformula"));
-        QVERIFY(!visible("diameterformula"));
+        QVERIFY(ui_->visible("Radius"));
+        QVERIFY(ui_->visible("circumferenceformula"));
+        QVERIFY(!ui_->visible("diameterformula"));
         QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
 
         typeInto(entry(), "10");
@@ -324,7 +313,7 @@ private slots:
         QTest::keyClick(ui_->window.get(), Qt::Key_F, Qt::AltModifier);
         QCOMPARE(pages->currentIndex(), 0);
         QCOMPARE(ui_->text("name01"), QStringLiteral("Circumference of a Circle"));
-        QVERIFY(!visible("Radius"));
+        QVERIFY(!ui_->visible("Radius"));
         QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
     }
 };

@@ -1,4 +1,3 @@
-#include "pages/surface_area_page.h"
 #include "shell/fonts.h"
 #include "shell/page_controls.h"
 #include "window_fixture.h"
@@ -17,47 +16,17 @@ class SurfaceAreaWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SettingsSandbox> sandbox_;
-    std::unique_ptr<WindowFixture> ui_;
+    std::unique_ptr<PageWindow> ui_;
 
     QLineEdit* entry(int number) const { return ui_->find<QLineEdit>(QStringLiteral("GOSAinput%1").arg(number)); }
     void clickShape(int index) { QTest::mouseClick(ui_->find(QStringLiteral("GOSAItem%1").arg(index)), Qt::LeftButton); }
-    // Alt+U. A closed message box hands the activation back only where a
-    // window manager runs, and an accelerator needs an active window.
-    void calculate()
-    {
-        ui_->window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ui_->window.get()));
-        QTest::keyClick(ui_->window.get(), Qt::Key_U, Qt::AltModifier);
-    }
-    bool visible(const QString& name) const { return ui_->find(name)->isVisibleTo(ui_->window.get()); }
     // The option box of a solid: the cylinder's and the cone's.
     static QString optionOf(int index) { return index == 4 ? "WithEnds" : index == 6 ? "WithBase" : ""; }
-    QStringList shownPictures() const
-    {
-        QStringList shown;
-        for (const PictureDefinition& picture : surfaceAreaPage().pictures) {
-            const QString name = QString::fromUtf8(picture.name.data(), static_cast<qsizetype>(picture.name.size()));
-            if (visible(name))
-                shown << name;
-        }
-        return shown;
-    }
 
 private slots:
     void initTestCase() { Fonts::install(); }
-    void init()
-    {
-        sandbox_ = std::make_unique<SettingsSandbox>();
-        QSettings(QStringLiteral("Quillon Works"), QStringLiteral("Mensora")).setValue("Decimal Number", "2");
-        ui_ = std::make_unique<WindowFixture>();
-        ui_->find<QTabWidget>("PageControl")->setCurrentIndex(2);
-    }
-    void cleanup()
-    {
-        ui_.reset();
-        sandbox_.reset();
-    }
+    void init() { ui_ = std::make_unique<PageWindow>(2); }
+    void cleanup() { ui_.reset(); }
 
     void choosingASolidSetsThePageUp_data()
     {
@@ -121,7 +90,7 @@ private slots:
             QCOMPARE(entry(i)->text(), QString());
         }
         for (const QString option : {"WithEnds", "WithBase"}) {
-            QCOMPARE(visible(option), option == optionOf(index));
+            QCOMPARE(ui_->visible(option), option == optionOf(index));
             QVERIFY(!ui_->find<QCheckBox>(option)->isChecked());
         }
         if (!optionOf(index).isEmpty()) {
@@ -129,7 +98,7 @@ private slots:
             QCOMPARE(box->text(), index == 4 ? QStringLiteral("with ends") : QStringLiteral("with base"));
             QCOMPARE(box->geometry(), QRect(416, 12, 73, 17));
         }
-        QCOMPARE(shownPictures(), (QStringList{diagram, formula}));
+        QCOMPARE(ui_->shownPictures(), (QStringList{diagram, formula}));
 
         // A diagram at its own size, the torus squeezed into a square; the
         // formula centred in its box.
@@ -172,7 +141,7 @@ private slots:
         if (ticked) {
             QTest::mouseClick(ui_->find(optionOf(index)), Qt::LeftButton);
             QVERIFY(ui_->find<QCheckBox>(optionOf(index))->isChecked());
-            QCOMPARE(shownPictures(), index == 4 ? (QStringList{"cylinder2w", "FormulaImageC5b"})
+            QCOMPARE(ui_->shownPictures(), index == 4 ? (QStringList{"cylinder2w", "FormulaImageC5b"})
                                                  : (QStringList{"Cone2b", "FormulaImageC7b"}));
         }
         for (int i = 0; i < texts.size(); ++i)
@@ -180,7 +149,7 @@ private slots:
         QLineEdit* last = entry(static_cast<int>(texts.size()));
         QTest::mouseClick(last, Qt::LeftButton);
         BoxCatcher boxes;
-        calculate();
+        ui_->calculate();
         QCOMPARE(ui_->text("GOSAanswer"), answer);
         QCOMPARE(boxes.texts(), QStringList());
         // Only the sphere, the cone and the torus take the focus back to
@@ -216,7 +185,7 @@ private slots:
         clickShape(index);
         BoxCatcher boxes;
         for (int step = 0; step < messages.size(); ++step) {
-            calculate();
+            ui_->calculate();
             QCOMPARE(boxes.texts(), messages.mid(0, step + 1));
             QCOMPARE(boxes.boxes.last().caption, QStringLiteral("Information"));
             QCOMPARE(boxes.boxes.last().icon, QMessageBox::Information);
@@ -224,7 +193,7 @@ private slots:
             QCOMPARE(ui_->text("GOSAanswer"), QString());
             QTest::keyClicks(entry(step + 1), "7");
         }
-        calculate();
+        ui_->calculate();
         QCOMPARE(boxes.texts(), messages);
         QVERIFY(!ui_->text("GOSAanswer").isEmpty());
     }
@@ -239,12 +208,12 @@ private slots:
         QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cube"));
 
         BoxCatcher boxes;
-        calculate();
+        ui_->calculate();
         QCOMPARE(boxes.texts(), QStringList{"Please input the length of the base!"});
         // Entry 2 was hidden, so entry 1 takes the focus.
         QCOMPARE(ui_->focusName(), QStringLiteral("GOSAinput1"));
         QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cuboid"));
-        QVERIFY(visible("GOSAinput3"));
+        QVERIFY(ui_->visible("GOSAinput3"));
     }
 
     void optionTickOutlivesOtherSolidsAndThePage()
@@ -252,29 +221,29 @@ private slots:
         clickShape(4);
         QTest::keyClicks(entry(1), "2");
         QTest::keyClicks(entry(2), "5");
-        calculate();
+        ui_->calculate();
         QCOMPARE(ui_->text("GOSAanswer"), QStringLiteral("62.83"));
         QTest::mouseClick(ui_->find("WithEnds"), Qt::LeftButton);
-        QCOMPARE(shownPictures(), (QStringList{"cylinder2w", "FormulaImageC5b"}));
+        QCOMPARE(ui_->shownPictures(), (QStringList{"cylinder2w", "FormulaImageC5b"}));
         QCOMPARE(ui_->text("GOSAanswer"), QStringLiteral("62.83"));
         QCOMPARE(ui_->focusName(), QStringLiteral("GOSAinput1"));
 
         clickShape(3);
-        QVERIFY(!visible("WithEnds"));
-        QCOMPARE(shownPictures(), (QStringList{"Pyramid2", "FormulaImageC4"}));
+        QVERIFY(!ui_->visible("WithEnds"));
+        QCOMPARE(ui_->shownPictures(), (QStringList{"Pyramid2", "FormulaImageC4"}));
         auto* pages = ui_->find<QTabWidget>("PageControl");
         pages->setCurrentIndex(3);
         pages->setCurrentIndex(2);
         QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cube"));
-        QCOMPARE(shownPictures(), (QStringList{"cube2", "FormulaImageC1"}));
+        QCOMPARE(ui_->shownPictures(), (QStringList{"cube2", "FormulaImageC1"}));
 
         clickShape(4);
-        QVERIFY(visible("WithEnds"));
+        QVERIFY(ui_->visible("WithEnds"));
         QVERIFY(ui_->find<QCheckBox>("WithEnds")->isChecked());
-        QCOMPARE(shownPictures(), (QStringList{"cylinder2w", "FormulaImageC5b"}));
+        QCOMPARE(ui_->shownPictures(), (QStringList{"cylinder2w", "FormulaImageC5b"}));
         QTest::keyClicks(entry(1), "2");
         QTest::keyClicks(entry(2), "5");
-        calculate();
+        ui_->calculate();
         QCOMPARE(ui_->text("GOSAanswer"), QStringLiteral("87.96"));
         QTest::keyClick(ui_->window.get(), Qt::Key_I, Qt::AltModifier);
         QCOMPARE(entry(1)->text(), QString());

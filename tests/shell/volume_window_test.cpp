@@ -18,8 +18,7 @@ class VolumeWindowTest : public QObject {
 
 private:
     static constexpr int volumePageIndex = 3;
-    std::unique_ptr<SettingsSandbox> sandbox_;
-    std::unique_ptr<WindowFixture> ui_;
+    std::unique_ptr<PageWindow> ui_;
 
     static QString entryName(int entry) { return QStringLiteral("GOVinput%1").arg(entry + 1); }
     void choose(int index) { QTest::mouseClick(ui_->find(QStringLiteral("GOVItem%1").arg(index)), Qt::LeftButton); }
@@ -35,33 +34,11 @@ private:
             QTest::keyClicks(entry, texts[i]);
         }
     }
-    void calculate() { QTest::keyClick(ui_->window.get(), Qt::Key_U, Qt::AltModifier); }
-    bool visible(const QString& name) const { return ui_->find(name)->isVisibleTo(ui_->window.get()); }
-    QStringList shownPictures() const
-    {
-        QStringList shown;
-        for (const PictureDefinition& picture : ui_->window->calculator().definition(volumePageIndex).pictures) {
-            const QString name = QString::fromUtf8(picture.name.data(), static_cast<qsizetype>(picture.name.size()));
-            if (visible(name))
-                shown << name;
-        }
-        return shown;
-    }
 
 private slots:
     void initTestCase() { Fonts::install(); }
-    void init()
-    {
-        sandbox_ = std::make_unique<SettingsSandbox>();
-        QSettings(QStringLiteral("Quillon Works"), QStringLiteral("Mensora")).setValue("Decimal Number", "2");
-        ui_ = std::make_unique<WindowFixture>();
-        ui_->find<QTabWidget>("PageControl")->setCurrentIndex(volumePageIndex);
-    }
-    void cleanup()
-    {
-        ui_.reset();
-        sandbox_.reset();
-    }
+    void init() { ui_ = std::make_unique<PageWindow>(volumePageIndex); }
+    void cleanup() { ui_.reset(); }
 
     void choosingASolid_data()
     {
@@ -117,12 +94,12 @@ private slots:
         QVERIFY(button->isChecked());
         QCOMPARE(ui_->text("Name3"), title);
         for (int entry = 0; entry < 3; ++entry) {
-            QCOMPARE(visible(entryName(entry)), entry < captions.size());
+            QCOMPARE(ui_->visible(entryName(entry)), entry < captions.size());
             QCOMPARE(ui_->text(entryName(entry)), QString());
             QCOMPARE(ui_->text(QStringLiteral("GOVText%1").arg(entry + 1)), captions.value(entry));
         }
         QCOMPARE(ui_->text("GOVanswer"), QString());
-        QCOMPARE(shownPictures(), (QStringList{diagram, formula}));
+        QCOMPARE(ui_->shownPictures(), (QStringList{diagram, formula}));
         QVERIFY(ui_->find<QTextEdit>("VolumeRichEdit")->toPlainText().startsWith(descriptionStart));
         QCOMPARE(ui_->focusName(), QStringLiteral("GOVinput1"));
 
@@ -161,7 +138,7 @@ private slots:
         QFETCH(bool, focusToEntryOne);
         choose(index);
         typeEntries(entries);
-        calculate();
+        ui_->calculate();
         QCOMPARE(ui_->text("GOVanswer"), answer);
         QCOMPARE(ui_->focusName(), focusToEntryOne ? QStringLiteral("GOVinput1") : entryName(entries.size() - 1));
 
@@ -170,7 +147,7 @@ private slots:
         QCOMPARE(ui_->text("GOVanswer"), QString());
         for (int entry = 0; entry < entries.size(); ++entry)
             QCOMPARE(ui_->text(entryName(entry)), QString());
-        QVERIFY(visible(entryName(entries.size() - 1)));
+        QVERIFY(ui_->visible(entryName(entries.size() - 1)));
         QVERIFY(ui_->find<QAbstractButton>(QStringLiteral("GOVItem%1").arg(index))->isChecked());
         QCOMPARE(ui_->focusName(), QStringLiteral("GOVinput1"));
     }
@@ -254,7 +231,7 @@ private slots:
     {
         choose(6);
         typeEntries({"3", "4"});
-        calculate();
+        ui_->calculate();
         ui_->find("GOVinput2")->setFocus();
         ui_->find<QAction>("DP3")->trigger();
         QCOMPARE(ui_->text("GOVanswer"), QStringLiteral("37.699"));
@@ -272,7 +249,7 @@ private slots:
     {
         choose(9);
         typeEntries({"1", "2", "4"});
-        calculate();
+        ui_->calculate();
         auto* pages = ui_->find<QTabWidget>("PageControl");
         pages->setCurrentIndex(4);
         QCOMPARE(ui_->text("Name3"), QStringLiteral("Volume of a Torus"));
@@ -283,9 +260,9 @@ private slots:
         QCOMPARE(ui_->text("GOVText2"), QString());
         QCOMPARE(ui_->text("GOVinput1"), QString());
         QCOMPARE(ui_->text("GOVanswer"), QString());
-        QVERIFY(!visible("GOVinput2"));
-        QVERIFY(!visible("GOVinput3"));
-        QCOMPARE(shownPictures(), (QStringList{"Cube3", "FormulaImageD1"}));
+        QVERIFY(!ui_->visible("GOVinput2"));
+        QVERIFY(!ui_->visible("GOVinput3"));
+        QCOMPARE(ui_->shownPictures(), (QStringList{"Cube3", "FormulaImageD1"}));
         QCOMPARE(ui_->focusName(), QStringLiteral("GOVinput1"));
     }
 };

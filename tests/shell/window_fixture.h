@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +128,51 @@ public:
 
     UnexpectedBoxGuard guard;
     std::unique_ptr<MainForm> window;
+};
+
+// Settings of the test's own that ask for two decimal places.
+struct TwoDecimalSettings {
+    TwoDecimalSettings()
+    {
+        QSettings(QStringLiteral("Quillon Works"), QStringLiteral("Mensora")).setValue("Decimal Number", "2");
+    }
+    SettingsSandbox sandbox;
+};
+
+// A window started with two decimal places and a calculator page in front.
+// The settings are made before the window and go after it.
+class PageWindow : private TwoDecimalSettings, public WindowFixture {
+public:
+    explicit PageWindow(int page)
+        : WindowFixture(Settings::read())
+        , page_(page)
+    {
+        find<QTabWidget>(QStringLiteral("PageControl"))->setCurrentIndex(page);
+    }
+
+    bool visible(const QString& name) const { return find(name)->isVisibleTo(window.get()); }
+    // The page's pictures on show, in the order the page lists them.
+    QStringList shownPictures() const
+    {
+        QStringList shown;
+        for (const PictureDefinition& picture : window->calculator().definition(page_).pictures) {
+            const QString name = QString::fromUtf8(picture.name.data(), static_cast<qsizetype>(picture.name.size()));
+            if (visible(name))
+                shown << name;
+        }
+        return shown;
+    }
+    // Alt+U. A closed message box hands the activation back only where a
+    // window manager runs, and an accelerator needs an active window.
+    void calculate()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_U, Qt::AltModifier);
+    }
+
+private:
+    int page_;
 };
 
 } // namespace mensora::testing
