@@ -78,4 +78,8 @@ private:
     std::uint64_t significand_ = 0;
 };
 
+// The exact square root rounded once, to nearest with ties to even, as the
+// x87 FSQRT gives it: -0 for -0, NaN for any other negative operand.
+Extended sqrt(Extended x);
+
 } // namespace mensora

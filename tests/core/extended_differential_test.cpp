@@ -316,6 +316,49 @@ TEST(ExtendedDifferential, Division)
     }
 }
 
+// Operands for the square root: exact squares and their neighbours, whose
+// roots lie next to a representable value or half-way point, and the ends
+// of the range.
+Extended radicand(Generator& g)
+{
+    switch (g.below(8)) {
+    case 0:
+        return g.coin() ? g.exceptional() : Generator::make(true, g.exponent(), g.significand());
+    case 1: // subnormal
+        return Extended::fromBits(0, g.bits() >> g.below(64));
+    case 2: // the largest values
+        return Generator::make(false, kMaxBiased - g.between(0, 3), g.coin() ? ~std::uint64_t{0} - g.below(4) : g.significand());
+    case 3:
+        return Generator::make(false, g.exponent(), g.significand());
+    default: { // the square of a 32-bit number, exact or one last place off
+        const std::uint64_t root = (g.bits() >> g.between(32, 63)) | 1;
+        const Extended square = Extended::fromUnsigned(root * root);
+        // Times an even power of two, from the subnormals to the top.
+        const long double scale = toHardware(Generator::make(false, 16383 + g.between(-8230, 8159), kTop));
+        const long double x = toHardware(square) * scale * scale;
+        switch (g.below(3)) {
+        case 0: return fromHardware(std::nextafterl(x, 0.0L));
+        case 1: return fromHardware(std::nextafterl(x, std::numeric_limits<long double>::infinity()));
+        default: return fromHardware(x);
+        }
+    }
+    }
+}
+
+constexpr int kSquareRootCases = 1'500'000;
+
+TEST(ExtendedDifferential, SquareRoot)
+{
+    Generator g(0x5eed0009);
+    Tally tally("square root");
+    for (int i = 0; i < kSquareRootCases; ++i) {
+        const Extended x = radicand(g);
+        const Extended ours = sqrt(x);
+        const long double theirs = std::sqrt(toHardware(x));
+        tally.check(sameBits(ours, theirs), [&] { return "sqrt " + hex(x) + ": ours " + hex(ours) + ", hardware " + hex(fromHardware(theirs)); });
+    }
+}
+
 // Entering digits: w = w * 10 + digit, each operation rounded.
 TEST(ExtendedDifferential, DigitAccumulation)
 {

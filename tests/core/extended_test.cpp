@@ -131,6 +131,45 @@ TEST(Extended, SignedZerosInfinitiesAndNaN)
     }
 }
 
+TEST(Extended, SquareRootRoundsOnce)
+{
+    const struct {
+        const char* name;
+        Extended operand;
+        Extended expected; // any NaN stands for "a NaN"
+    } cases[] = {
+        {"four", Extended(4.0), Extended(2.0)},
+        {"a quarter", Extended(0.25), Extended(0.5)},
+        {"square of a 32-bit number", bits(0x403E, 0xFFFFFFFE00000001), Extended(0x1p32 - 1)},
+        {"two rounds down", Extended(2.0), bits(0x3FFF, 0xB504F333F9DE6484)},
+        {"three rounds up", Extended(3.0), bits(0x3FFF, 0xDDB3D742C265539E)},
+        {"ten", Extended(10.0), bits(0x4000, 0xCA62C1D6D2DA9490)},
+        // The roots lie just below half a last place from a representable one.
+        {"one last place above one", bits(0x3FFF, kTop | 1), Extended(1.0)},
+        {"one last place below one", bits(0x3FFE, ~std::uint64_t{0}), bits(0x3FFE, ~std::uint64_t{0})},
+        {"largest value", kMax, bits(0x5FFE, ~std::uint64_t{0})},
+        {"least normal", kMinNormal, bits(0x2000, kTop)},
+        {"least denormal", kMinDenormal, bits(0x1FE0, 0xB504F333F9DE6484)},
+        {"denormal four", bits(0x0000, 4), bits(0x1FE1, 0xB504F333F9DE6484)},
+        {"largest denormal", bits(0x0000, kTop - 1), bits(0x1FFF, ~std::uint64_t{0})},
+        {"+0", Extended(0.0), Extended(0.0)},
+        {"-0 keeps its sign", Extended(-0.0), Extended(-0.0)},
+        {"+inf", kInfinity, kInfinity},
+        {"-inf", -kInfinity, kNaN},
+        {"negative", Extended(-4.0), kNaN},
+        {"negative denormal", -kMinDenormal, kNaN},
+        {"NaN", kNaN, kNaN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Extended result = sqrt(c.operand);
+        if (c.expected.isNaN())
+            EXPECT_TRUE(result.isNaN()) << hex(result);
+        else
+            EXPECT_EQ(hex(result), hex(c.expected));
+    }
+}
+
 TEST(Extended, FromDoubleIsExact)
 {
     const struct {
