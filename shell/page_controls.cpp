@@ -4,6 +4,7 @@
 #include "shell/fonts.h"
 #include "shell/pictures.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -107,6 +108,27 @@ void NumericEntry::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// Dead keys, Compose and input methods commit their text in one event:
+// each character of it is typed, so each must pass the key filter against
+// the text as it stands after the characters before it. Control characters
+// stand for keys there, and are no text to insert.
+void NumericEntry::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    if (committed.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    composing.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&composing);
+    for (const QChar typed : committed) {
+        if (typed.isPrint() && acceptsTypedCharacter(typed.unicode(), text().toStdU16String()))
+            insert(QString(typed));
+    }
+    event->accept();
 }
 
 AnswerField::AnswerField(int pixelHeight, QWidget* parent)

@@ -37,8 +37,9 @@ private:
 };
 
 // A one-line numeric entry: right-aligned bold blue text, typed characters
-// passed through the key filter. Shortcuts such as Ctrl+V are commands,
-// not typed characters, and reach the edit as usual.
+// passed through the key filter, whether they come from a key or an input
+// method. Shortcuts such as Ctrl+V are commands, not typed characters, and
+// reach the edit as usual.
 class NumericEntry : public QLineEdit {
     Q_OBJECT
 public:
@@ -46,6 +47,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
 // The read-only answer field.

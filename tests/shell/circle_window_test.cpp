@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -132,6 +133,35 @@ private slots:
         typeInto(entry(), "1");
         QTest::sendKeyEvent(QTest::Click, entry(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(entry()->text(), shown);
+    }
+
+    // Dead keys, Compose and input methods commit text in one event; each
+    // character of it is filtered as if typed, against the text so far.
+    void inputMethodTextIsFiltered_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("accented letter") << "1" << QStringLiteral("\u00e9") << "1";
+        QTest::newRow("dead circumflex") << "1" << "^" << "1";
+        QTest::newRow("letter between digits") << "" << QStringLiteral("1\u00e92") << "12";
+        QTest::newRow("zero refused first") << "" << "05" << "5";
+        QTest::newRow("zero after a digit") << "" << "50" << "50";
+        QTest::newRow("second point refused") << "1" << ".2.3" << "1.23";
+        QTest::newRow("control characters") << "1" << "\t\b2" << "12";
+        QTest::newRow("fifteen at most") << "" << "1234567890123456789" << "123456789012345";
+    }
+    void inputMethodTextIsFiltered()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, committed);
+        QFETCH(QString, shown);
+        typeInto(entry(), before);
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QApplication::sendEvent(entry(), &event);
+        QCOMPARE(entry()->text(), shown);
+        QCOMPARE(QStringView(ui_->window->calculator().view(0).entries[0].text).toString(), shown);
     }
 
     void deletingTheLeadingDigitDropsZeros()
