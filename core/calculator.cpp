@@ -194,7 +194,7 @@ bool Calculator::checksPass(int page, const ShapeDefinition& shape, const std::a
     return true;
 }
 
-void Calculator::calculate(int page)
+bool Calculator::calculate(int page)
 {
     PageView& view = views_[page];
     Measures measures;
@@ -207,7 +207,7 @@ void Calculator::calculate(int page)
         const Extended::DoubleResult number = parsed->toDouble();
         if (overflows(number)) {
             messages_.error(overflowMessage);
-            return;
+            return false;
         }
         measures[entry] = Extended(number.value);
         present[entry] = !text.empty();
@@ -215,19 +215,20 @@ void Calculator::calculate(int page)
 
     const ShapeDefinition* shape = shapeForCode(page);
     if (!shape || !checksPass(page, *shape, present))
-        return;
+        return true;
     const bool ticked = shape->option >= 0 && view.optionChecked[shape->option];
     const Formula formula = ticked ? shape->optionFormula : shape->formula;
     if (!formula)
-        return;
+        return true;
     const Extended::DoubleResult result = formula(measures).toDouble();
     if (overflows(result)) {
         messages_.error(overflowMessage);
-        return;
+        return false;
     }
     view.answer = formatAnswer(result.value, decimals_);
     if (shape->focusEntryAfterAnswer)
         focusMoved(entryFocus(page));
+    return true;
 }
 
 void Calculator::clear(int page)
@@ -242,9 +243,8 @@ void Calculator::clear(int page)
 void Calculator::chooseDecimals(int decimals)
 {
     decimals_ = decimals;
-    if (!isCalculatorPage(activePage_))
+    if (!isCalculatorPage(activePage_) || !calculate(activePage_))
         return;
-    calculate(activePage_);
     focusMoved(entryFocus(activePage_));
 }
 

@@ -94,7 +94,9 @@ public:
     // The user ticked or unticked an option box.
     void optionClicked(int page, int option);
 
-    void calculate(int page);
+    // False when an error box ended the calculation, which ends whatever
+    // handling asked for it.
+    bool calculate(int page);
     void clear(int page);
     // A choice from the decimal-point menu: recalculates the page in front.
     void chooseDecimals(int decimals);

@@ -152,6 +152,27 @@ TEST_F(TwoPages, DecimalChoiceFromTheListCalculatesThenSetsUp)
     EXPECT_EQ(calc.focus(), entry(0));
 }
 
+// An overflow, in an entry or in the answer, ends the choice at its error
+// box: the list keeps the focus, so nothing is set up, and only the count
+// changes.
+class OverflowingDecimalChoice : public TwoPages, public ::testing::WithParamInterface<const char16_t*> {};
+
+TEST_P(OverflowingDecimalChoice, KeepsThePageAsItWas)
+{
+    type(0, u"3");
+    calc.calculate(test);
+    type(0, GetParam());
+    calc.focusMoved(list);
+    calc.chooseDecimals(1);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"error: Floating point overflow."});
+    EXPECT_EQ(calc.decimals(), 1);
+    EXPECT_EQ(view().entries[0].text, GetParam());
+    EXPECT_EQ(view().answer, "6.00");
+    EXPECT_EQ(calc.focus(), list);
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryOrAnswer, OverflowingDecimalChoice, ::testing::Values(u"1e400", u"1.7e308"));
+
 TEST_F(TwoPages, OptionKeepsItsTickAndChoosesPicturesAndFormula)
 {
     pick(2);

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
@@ -142,6 +143,24 @@ private slots:
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(ui.text(answerField), answer);
         QCOMPARE(ui.focusName(), entry);
+    }
+
+    // The error box ends the choice: the shape list keeps the focus, so
+    // the page is not set up again and keeps its texts.
+    void overflowEndsTheChoice()
+    {
+        WindowFixture ui;
+        QApplication::clipboard()->setText(QStringLiteral("1e400"));
+        ui.find<QLineEdit>("CIRCInput1")->paste();
+        ui.find("CIRCItem0")->setFocus(Qt::TabFocusReason);
+        BoxCatcher boxes;
+        action(ui, "DP4")->trigger();
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Floating point overflow.")});
+        QCOMPARE(ui.text("CIRCInput1"), QStringLiteral("1e400"));
+        QCOMPARE(ui.text("name01"), QStringLiteral("Circumference of a Circle"));
+        QCOMPARE(ui.focusName(), QStringLiteral("CIRCItem0"));
+        QCOMPARE(checkedDecimalItems(ui), QStringList{"DP4"});
+        QCOMPARE(ui.window->calculator().decimals(), 4);
     }
 
     void onTheAboutPageOnlyTheCountChanges()
