@@ -64,6 +64,17 @@ QLabel* creditLine(QWidget* parent, const char* name, int top, const char* text)
     return label;
 }
 
+// The first control of a sheet that the Tab key stops at.
+QWidget* firstTabStop(QWidget* sheet)
+{
+    for (QWidget* widget = sheet->nextInFocusChain(); widget != sheet; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && sheet->isAncestorOf(widget) && widget->isVisibleTo(sheet)
+            && widget->isEnabled())
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 MainForm::MainForm(const StoredSettings& settings, Tray* tray, QWidget* parent)
@@ -237,6 +248,12 @@ void MainForm::pageChanged(int page)
     buildSheet(page);
     calculator_.pageControlChange(page);
     mirror();
+    // The keys belong to the page in front; the model keeps the calculator
+    // pages' focus for when one of them comes back.
+    if (!calculator_.isCalculatorPage(page)) {
+        if (QWidget* first = firstTabStop(pageControl_->widget(page)))
+            first->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainForm::focusChanged(QWidget*, QWidget* now)
@@ -261,8 +278,10 @@ void MainForm::mirror()
         if (page)
             page->mirror();
     }
+    // With the About page in front the focus stays on that page.
+    const bool calculatorInFront = calculator_.isCalculatorPage(calculator_.activePage());
     for (const CalculatorPageWidget* page : pages_) {
-        QWidget* target = page ? page->widgetFor(calculator_.focus()) : nullptr;
+        QWidget* target = page && calculatorInFront ? page->widgetFor(calculator_.focus()) : nullptr;
         if (!target)
             continue;
         QWidget* current = QApplication::focusWidget();

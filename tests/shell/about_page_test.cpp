@@ -87,6 +87,22 @@ private slots:
         QVERIFY(!web->font().underline());
     }
 
+    // The page in front has the keyboard, not an entry hidden behind it;
+    // coming back to a calculator page gives the entry its focus again.
+    void keysGoToThePageInFront()
+    {
+        auto* pages = ui_->find<QTabWidget>("PageControl");
+        for (const char* entryHolds : {"", "5"}) {
+            QCOMPARE(ui_->focusName(), QStringLiteral("OxUrlLabel1"));
+            QTest::keyClicks(nullptr, "57");
+            QCOMPARE(ui_->text("CIRCInput1"), QString::fromLatin1(entryHolds));
+            pages->setCurrentIndex(0);
+            QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
+            QTest::keyClicks(nullptr, "5");
+            pages->setCurrentIndex(4);
+        }
+    }
+
     void enteringThePageChangesNothing()
     {
         auto* pages = ui_->find<QTabWidget>("PageControl");

@@ -174,6 +174,7 @@ private slots:
         QVERIFY(boxes.boxes.isEmpty());
         QCOMPARE(ui.window->calculator().decimals(), 5);
         QCOMPARE(ui.text("CIRCAnswer"), QStringLiteral("31"));
+        QCOMPARE(ui.focusName(), QStringLiteral("OxUrlLabel1"));
     }
 
     void altDOpensTheDecimalMenu()
