@@ -25,7 +25,11 @@ void UrlOpener::openOnDesktop(const QString& link)
 QUrl UrlOpener::desktopUrl(const QString& link)
 {
     const QUrl url(link, QUrl::TolerantMode);
-    if (!url.scheme().isEmpty())
+    // "www.example.org:8080" and "localhost:8080" parse with the host as
+    // their scheme; no real scheme has a dot or is called localhost.
+    const QString scheme = url.scheme();
+    const bool hostWithPort = scheme.contains(u'.') || scheme.compare(u"localhost", Qt::CaseInsensitive) == 0;
+    if (!scheme.isEmpty() && !hostWithPort)
         return url;
     return QUrl::fromUserInput(link);
 }

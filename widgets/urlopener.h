@@ -21,8 +21,9 @@ public:
     static void openOnDesktop(const QString& link);
 
     // A link without a scheme is taken as a web address, as the Windows
-    // shell takes "www.example.org/guestbook". Percent-encodings in the link,
-    // such as the line breaks of a mail body, are kept.
+    // shell takes "www.example.org/guestbook", and so is a host with a port,
+    // "localhost:8080". Percent-encodings in the link, such as the line
+    // breaks of a mail body, are kept.
     static QUrl desktopUrl(const QString& link);
 
     class ScopedHandler {

@@ -89,12 +89,12 @@ class DesktopUrlCatcher : public QObject {
 public:
     DesktopUrlCatcher()
     {
-        for (const char* scheme : {"http", "mailto"})
+        for (const char* scheme : {"http", "mailto", "news"})
             QDesktopServices::setUrlHandler(scheme, this, "receive");
     }
     ~DesktopUrlCatcher() override
     {
-        for (const char* scheme : {"http", "mailto"})
+        for (const char* scheme : {"http", "mailto", "news"})
             QDesktopServices::unsetUrlHandler(scheme);
     }
     QList<QUrl> urls;
@@ -426,6 +426,13 @@ void OxUrlLabelTest::desktopOpener_data()
     QTest::newRow("web address with scheme") << "http://www.example.org/guestbook"
                                              << QByteArray("http://www.example.org/guestbook")
                                              << "http://www.example.org/guestbook";
+    QTest::newRow("host with a port") << "www.example.org:8080/guestbook"
+                                      << QByteArray("http://www.example.org:8080/guestbook")
+                                      << "http://www.example.org:8080/guestbook";
+    QTest::newRow("localhost with a port") << "localhost:8080" << QByteArray("http://localhost:8080")
+                                           << "http://localhost:8080";
+    QTest::newRow("news scheme") << "news:12345" << QByteArray("news:12345") << "news:12345";
+    QTest::newRow("bare mail scheme") << "mailto:" << QByteArray("mailto:") << "mailto:";
     QTest::newRow("mail body stays encoded")
         << "mailto:me@example.org?Subject=Mensora v1.0&Body=Hi%0D%0A%0D%0A"
         << QByteArray("mailto:me@example.org?Subject=Mensora%20v1.0&Body=Hi%0D%0A%0D%0A")
