@@ -1,11 +1,33 @@
 #include "shell/page_control.h"
 
+#include <QProxyStyle>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
 #include <algorithm>
 
 namespace mensora {
+namespace {
+
+// Draws the caption of the tab under the mouse in the highlight colour, as
+// Windows draws a hot-tracked tab; Qt's own styles draw it like the rest.
+class HotTrackingStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+        if (element != CE_TabBarTabLabel || !tab || !(tab->state & State_MouseOver)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionTab hot(*tab);
+        hot.palette.setColor(QPalette::WindowText, hot.palette.color(QPalette::Highlight));
+        QProxyStyle::drawControl(element, &hot, painter, widget);
+    }
+};
+
+} // namespace
 
 PageTabBar::PageTabBar(QWidget* parent)
     : QTabBar(parent)
@@ -15,6 +37,9 @@ PageTabBar::PageTabBar(QWidget* parent)
     setExpanding(false);
     setElideMode(Qt::ElideNone);
     setAttribute(Qt::WA_Hover);
+    auto* style = new HotTrackingStyle;
+    style->setParent(this);
+    setStyle(style);
 }
 
 int PageTabBar::captionWidth(int index) const
