@@ -6,9 +6,35 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <qdrawutil.h>
 
 namespace mensora {
 namespace {
+
+// A panel whose raised bevel holds a lowered one of the same width, so that
+// it stands out of the page with a groove inside its edge.
+class GroovedPanel : public QFrame {
+public:
+    GroovedPanel(QWidget* parent, const char* name, QRect place, int bevel)
+        : QFrame(parent)
+        , bevel_(bevel)
+    {
+        setObjectName(QLatin1String(name));
+        setGeometry(place);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), palette(), false, bevel_);
+        qDrawShadePanel(&painter, rect().adjusted(bevel_, bevel_, -bevel_, -bevel_), palette(), true, bevel_);
+    }
+
+private:
+    int bevel_;
+};
 
 QFrame* panel(QWidget* parent, const char* name, QRect place, int bevel)
 {
@@ -58,7 +84,7 @@ OxUrlLabel* link(QWidget* parent, const char* name, QRect place, const QString& 
 
 void buildAboutPage(QWidget* page)
 {
-    QFrame* madeIn = panel(page, "Panel4", {14, 10, 489, 191}, 2);
+    auto* madeIn = new GroovedPanel(page, "Panel4", {14, 10, 489, 191}, 2);
     QFrame* flagFrame = panel(madeIn, "Panel15", {80, 32, 121, 89}, 3);
     QLabel* flag = picture(flagFrame, "Image2", {29, 20, 68, 50}, QStringLiteral("flag"), QStringLiteral("The British flag"));
     flag->setToolTip(QStringLiteral("Rule Britannia"));
@@ -83,8 +109,11 @@ void buildAboutPage(QWidget* page)
                                15);
     invitation->setAlignment(Qt::AlignCenter);
     invitation->setWordWrap(true);
+    QPalette black = invitation->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    invitation->setPalette(black);
 
-    QFrame* mailFrame = panel(page, "Panel8", {143, 292, 242, 63}, 2);
+    auto* mailFrame = new GroovedPanel(page, "Panel8", {143, 292, 242, 63}, 2);
     picture(mailFrame, "Image3", {14, 15, 33, 33}, QStringLiteral("mail"), QStringLiteral("Mail"));
     // The mail link carries its whole link as its hint, but shows no
     // tooltip.

@@ -49,6 +49,17 @@ private slots:
         QCOMPARE(link("OxUrlLabel2")->text(), Contact::mailAddress);
     }
 
+    // The invitation stays black where the desktop writes in another
+    // colour; the other labels follow the desktop.
+    void invitationIsBlackWhateverThePalette()
+    {
+        QPalette light = ui_->window->palette();
+        light.setColor(QPalette::WindowText, Qt::white);
+        ui_->window->setPalette(light);
+        QCOMPARE(ui_->find("Label14")->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(ui_->find("Label2")->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+
     void hintsAsThePageSetsThem()
     {
         QCOMPARE(link("OxUrlLabel1")->toolTip(), QStringLiteral(" Please sign my Guestbook "));
