@@ -55,11 +55,18 @@ constexpr OptionDefinition options[] = {
 };
 
 
-// The cone's curved surface, pi r h, with h as typed: no slant height is
-// derived. With its base the disc is added to it.
+// The height of a sloping face of the prism and of the pyramid, x1 = b and
+// x2 = h: over half the breadth, up the perpendicular height.
+Extended slopingFaceHeight(const Measures& x)
+{
+    return sqrt((x[1] * x[1]) + ((x[0] * x[0]) / whole(4)));
+}
+
+// The cone's curved surface, pi r s, with s its slant height. With its base
+// the disc is added to it.
 Extended coneSide(const Measures& x)
 {
-    return (P() * x[0]) * x[1];
+    return (P() * x[0]) * sqrt((x[0] * x[0]) + (x[1] * x[1]));
 }
 
 constexpr ShapeDefinition shapes[] = {
@@ -89,7 +96,8 @@ constexpr ShapeDefinition shapes[] = {
         .focusEntryAfterAnswer = false,
     },
     {
-        // x1 = b, x2 = h, x3 = l.
+        // x1 = b, x2 = h, x3 = l. The end triangle, the base and the two
+        // equal sloping faces.
         .item = "Prism",
         .code = 3333,
         .title = "Surface Area of a Prism",
@@ -98,11 +106,14 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"prism2", "FormulaImageC3"},
         .description = prismDescription,
         .checks = {{{0, "Please input the breadth of base!"}, {1, heightMessage}, {2, baseMessage}}},
-        .formula = [](const Measures& x) { return (x[0] * x[1]) + ((whole(3) * x[2]) * x[0]); },
+        .formula = [](const Measures& x) {
+            return ((x[0] * x[1]) + (x[0] * x[2])) + ((whole(2) * x[2]) * slopingFaceHeight(x));
+        },
         .focusEntryAfterAnswer = false,
     },
     {
-        // Two measures here, not the three of the volume page.
+        // Two measures here, not the three of the volume page: a square
+        // base and four triangular faces.
         .item = "Pyramid",
         .code = 4444,
         .title = "Surface Area of a Pyramid",
@@ -111,7 +122,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"Pyramid2", "FormulaImageC4"},
         .description = pyramidDescription,
         .checks = {{{0, breadthMessage}, {1, heightMessage}}},
-        .formula = [](const Measures& x) { return ((whole(2) * x[0]) * x[1]) + (x[0] * x[0]); },
+        .formula = [](const Measures& x) { return ((whole(2) * x[0]) * slopingFaceHeight(x)) + (x[0] * x[0]); },
         .focusEntryAfterAnswer = false,
     },
     {

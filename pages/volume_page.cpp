@@ -148,8 +148,7 @@ constexpr ShapeDefinition shapes[] = {
         .formula = [](const Measures& x) { return cylinderVolume(x) / whole(3); },
     },
     {
-        // The mean of the two end areas times the height, as its formula
-        // picture has it, not the exact frustum.
+        // The frustum between radii x1 and x2, x3 high.
         .item = "Truncated Cone",
         .code = 88888,
         .title = "Volume of a Truncated Cone",
@@ -162,7 +161,9 @@ constexpr ShapeDefinition shapes[] = {
                        "circular cone has a vertex perpendicularly above or below the centre\r"
                        "of a circular base with the tip missing.",
         .checks = {{{0, "Please input the smaller radius!"}, {1, "Please input the greater radius!"}, {2, heightMessage}}},
-        .formula = [](const Measures& x) { return ((((x[0] * x[0]) + (x[1] * x[1])) * P()) / whole(2)) * x[2]; },
+        .formula = [](const Measures& x) {
+            return ((P() * x[2]) * (((x[0] * x[0]) + (x[0] * x[1])) + (x[1] * x[1]))) / whole(3);
+        },
     },
     {
         // pi h (2D^2 + d^2) / 12 with D, the greater diameter, the one doubled.

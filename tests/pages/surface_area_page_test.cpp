@@ -27,7 +27,10 @@ protected:
 // Answers, typed as the user would type them. The torus values and the
 // rows whose last digits depend on the formula's grouping were worked out
 // apart from this code, with exact fractions rounded to a 64-bit
-// significand after every operation.
+// significand after every operation; the prism, pyramid and cone rows on
+// the x87 unit's long double, which rounds each operation, its square root
+// too, once in the same way. Each of their grouping rows tells the stated
+// grouping from the other ways of writing the same formula.
 struct AnswerCase {
     const char* name;
     int shape;
@@ -60,13 +63,13 @@ TEST_P(SurfaceAreaAnswers, AreExactToTheLastDigit)
 INSTANTIATE_TEST_SUITE_P(Solids, SurfaceAreaAnswers, ::testing::Values(
     AnswerCase{"CubeThree", cube, false, {u"3"}, 2, "54.00"},
     AnswerCase{"CuboidTwoThreeFour", cuboid, false, {u"2", u"3", u"4"}, 2, "52.00"},
-    AnswerCase{"PrismTwoThreeFour", prism, false, {u"2", u"3", u"4"}, 2, "30.00"},
-    AnswerCase{"PyramidTwoThree", pyramid, false, {u"2", u"3"}, 2, "16.00"},
+    AnswerCase{"PrismTwoThreeFour", prism, false, {u"2", u"3", u"4"}, 2, "39.30"},
+    AnswerCase{"PyramidTwoThree", pyramid, false, {u"2", u"3"}, 2, "16.65"},
     AnswerCase{"CylinderSideOnly", cylinder, false, {u"2", u"5"}, 2, "62.83"},
     AnswerCase{"CylinderWithEnds", cylinder, true, {u"2", u"5"}, 2, "87.96"},
     AnswerCase{"SphereThree", sphere, false, {u"3"}, 2, "113.10"},
-    AnswerCase{"ConeTakesHAsTyped", cone, false, {u"3", u"4"}, 2, "37.70"},
-    AnswerCase{"ConeWithBase", cone, true, {u"3", u"4"}, 2, "65.97"},
+    AnswerCase{"ConeSlantHeightFromRAndH", cone, false, {u"3", u"4"}, 2, "47.12"},
+    AnswerCase{"ConeWithBase", cone, true, {u"3", u"4"}, 2, "75.40"},
     AnswerCase{"TorusOneOne", torus, false, {u"1", u"1"}, 2, "19.74"},
     AnswerCase{"CylinderOneTenPlaces", cylinder, false, {u"1", u"1"}, 10, "6.2831853072"},
     AnswerCase{"SphereUsesTheTenDecimalConstant", sphere, false, {u"100"}, 10, "125663.7061440000"},
@@ -81,14 +84,54 @@ INSTANTIATE_TEST_SUITE_P(Solids, SurfaceAreaAnswers, ::testing::Values(
     // Other groupings of these formulas change the last digits.
     AnswerCase{"CubeGrouping", cube, false, {u"933.2338"}, 10, "5225551.9527746402"},
     AnswerCase{"CuboidGrouping", cuboid, false, {u"820.758", u"123.3712", u"320.784"}, 10, "808238.8813248001"},
-    AnswerCase{"PrismGrouping", prism, false, {u"5007", u"172.829", u"57.27016"}, 10, "1725609.8763600001"},
-    AnswerCase{"PyramidGrouping", pyramid, false, {u"493.1138", u"2969"}, 10, "3171270.9641504404"},
+    AnswerCase{"PrismGrouping", prism, false, {u"8245.1", u"65.73669", u"72"}, 10, "1729375.4492915494"},
+    AnswerCase{"PyramidGrouping", pyramid, false, {u"1935.0448", u"443.7"}, 10, "7863761.6060898397"},
     AnswerCase{"CylinderGrouping", cylinder, false, {u"502.5886", u"228.3220"}, 10, "721008.2960685395"},
     AnswerCase{"CylinderWithEndsGrouping", cylinder, true, {u"556.6019", u"1400"}, 10, "6842692.4978279602"},
     AnswerCase{"SphereGrouping", sphere, false, {u"940.7366"}, 10, "11121053.9036974646"},
-    AnswerCase{"ConeGrouping", cone, false, {u"62.72828", u"3386"}, 10, "667267.8584605834"},
-    AnswerCase{"ConeWithBaseGrouping", cone, true, {u"751.9108", u"766.4730"}, 10, "3586722.3335612742"},
+    AnswerCase{"ConeGrouping", cone, false, {u"70.214", u"5155.1"}, 10, "1137236.9493735957"},
+    AnswerCase{"ConeWithBaseGrouping", cone, true, {u"98.7717", u"3.777"}, 10, "61320.2057111935"},
     AnswerCase{"TorusGrouping", torus, false, {u"1102", u"723.335"}, 10, "15734422.7801164240"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A pasted number beyond a double, or an area beyond one though every
+// square and root on the way stays within the extended range: the error
+// box, with the texts and the earlier answer kept.
+struct OverflowCase {
+    const char* name;
+    int shape;
+    bool ticked;
+    std::vector<std::u16string> texts;
+};
+
+class SurfaceAreaOverflow : public SurfaceAreaPage, public ::testing::WithParamInterface<OverflowCase> {};
+
+TEST_P(SurfaceAreaOverflow, ShowsTheErrorBoxAndKeepsTheAnswer)
+{
+    const OverflowCase& c = GetParam();
+    pick(c.shape);
+    if (c.ticked)
+        calc.optionClicked(page, withBase);
+    fill(std::vector<std::u16string>(c.texts.size(), u"1"));
+    calc.calculate(page);
+    const std::string earlier = view().answer;
+    ASSERT_FALSE(earlier.empty());
+    messages.shown.clear();
+
+    fill(c.texts);
+    calc.calculate(page);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"error: Floating point overflow."});
+    EXPECT_EQ(view().answer, earlier);
+    for (std::size_t i = 0; i < c.texts.size(); ++i)
+        EXPECT_EQ(view().entries[i].text, c.texts[i]) << "entry " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Solids, SurfaceAreaOverflow, ::testing::Values(
+    OverflowCase{"PrismPastedHeight", prism, false, {u"2", u"1e400", u"4"}},
+    OverflowCase{"PrismArea", prism, false, {u"1e308", u"3", u"4"}},
+    OverflowCase{"PyramidArea", pyramid, false, {u"1e200", u"3"}},
+    OverflowCase{"ConeArea", cone, false, {u"1e160", u"1e160"}},
+    OverflowCase{"ConeWithBaseArea", cone, true, {u"1e200", u"1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The missing-input tests of each solid, in their order.
@@ -333,8 +376,8 @@ TEST_P(SurfaceAreaOption, KeepsItsTickAndChoosesPicturesAndFormula)
 INSTANTIATE_TEST_SUITE_P(Boxes, SurfaceAreaOption, ::testing::Values(
     OptionCase{"WithEnds", cylinder, withEnds, {"cylinder2wo", "FormulaImageC5"},
                {"cylinder2w", "FormulaImageC5b"}, "62.83", "87.96"},
-    OptionCase{"WithBase", cone, withBase, {"Cone2", "FormulaImageC7"}, {"Cone2b", "FormulaImageC7b"}, "31.42",
-               "43.98"}),
+    OptionCase{"WithBase", cone, withBase, {"Cone2", "FormulaImageC7"}, {"Cone2b", "FormulaImageC7b"}, "33.84",
+               "46.40"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SurfaceAreaPage, TorusShowsNoOptionWhateverIsTicked)

@@ -124,7 +124,8 @@ TEST_P(VolumeAnswers, AreExact)
 }
 
 // Values past the examples were worked out apart from this program, with
-// exact fractions rounded to a 64-bit significand after every operation.
+// exact fractions rounded to a 64-bit significand after every operation;
+// the truncated cone's on the x87 unit's long double, which rounds the same.
 // The "Grouping" rows show 18 digits of a large volume, enough to tell the
 // stated order of operations from any other grouping of the same formula.
 INSTANTIATE_TEST_SUITE_P(Examples, VolumeAnswers, ::testing::Values(
@@ -141,8 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, VolumeAnswers, ::testing::Values(
     AnswerCase{"Cone", Cone, {u"3", u"4"}, 2, "37.70"},
     AnswerCase{"ConeOfNoRadius", Cone, {u".", u"4"}, 2, "0.00"},
     AnswerCase{"ConeGrouping", Cone, {u"43712088", u"6049765"}, 2, "12105151439005569520000.00"},
-    // Not the frustum's 21.99: the mean of the end areas.
-    AnswerCase{"TruncatedCone", TruncatedCone, {u"1", u"2", u"3"}, 2, "23.56"},
+    // The frustum's volume; the mean of the end areas would give 23.56.
+    AnswerCase{"TruncatedCone", TruncatedCone, {u"1", u"2", u"3"}, 2, "21.99"},
+    AnswerCase{"TruncatedConeGrouping", TruncatedCone, {u"6059", u"7739868154", u"8952347989"}, 2,
+               "561607680776228959000000000000.00"},
     // The greater diameter is the one doubled: 18.85 otherwise.
     AnswerCase{"Barrel", Barrel, {u"12", u"1", u"2"}, 2, "28.27"},
     AnswerCase{"BarrelHalfSize", Barrel, {u"6", u"2", u"4"}, 2, "56.55"},
@@ -157,6 +160,30 @@ INSTANTIATE_TEST_SUITE_P(Examples, VolumeAnswers, ::testing::Values(
     AnswerCase{"TorusLargest", Torus, {u"9999999999", u"9999999999", u"9999999999"}, 2,
                "2467401099548151970000000000000.00"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A pasted number beyond a double, or a volume beyond one: the error box,
+// with the texts and the earlier answer kept.
+TEST_F(VolumePage, OverflowShowsTheErrorBoxAndKeepsTheAnswer)
+{
+    const std::vector<std::u16string> overflows[] = {
+        {u"1", u"2", u"1e400"},
+        {u"1", u"1e200", u"3"},
+        {u"1", u"2", u"1e308"},
+    };
+    pick(TruncatedCone);
+    for (const auto& texts : overflows) {
+        fill({u"1", u"2", u"3"});
+        calc.calculate(volume);
+        ASSERT_EQ(view().answer, "21.99");
+        messages.shown.clear();
+        fill(texts);
+        calc.calculate(volume);
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"error: Floating point overflow."});
+        EXPECT_EQ(view().answer, "21.99");
+        EXPECT_EQ(view().entries[1].text, texts[1]);
+        EXPECT_EQ(view().entries[2].text, texts[2]);
+    }
+}
 
 struct MessageCase {
     int index;

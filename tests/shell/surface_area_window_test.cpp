@@ -121,13 +121,13 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::newRow("cube") << 0 << false << QStringList{"3"} << "54.00";
         QTest::newRow("cuboid") << 1 << false << QStringList{"2", "3", "4"} << "52.00";
-        QTest::newRow("prism") << 2 << false << QStringList{"2", "3", "4"} << "30.00";
-        QTest::newRow("pyramid") << 3 << false << QStringList{"2", "3"} << "16.00";
+        QTest::newRow("prism") << 2 << false << QStringList{"2", "3", "4"} << "39.30";
+        QTest::newRow("pyramid") << 3 << false << QStringList{"2", "3"} << "16.65";
         QTest::newRow("cylinder") << 4 << false << QStringList{"2", "5"} << "62.83";
         QTest::newRow("cylinder with ends") << 4 << true << QStringList{"2", "5"} << "87.96";
         QTest::newRow("sphere") << 5 << false << QStringList{"3"} << "113.10";
-        QTest::newRow("cone") << 6 << false << QStringList{"3", "4"} << "37.70";
-        QTest::newRow("cone with base") << 6 << true << QStringList{"3", "4"} << "65.97";
+        QTest::newRow("cone") << 6 << false << QStringList{"3", "4"} << "47.12";
+        QTest::newRow("cone with base") << 6 << true << QStringList{"3", "4"} << "75.40";
         QTest::newRow("torus") << 7 << false << QStringList{"5", "2"} << "197.39";
     }
     void calculateShowsTheAnswer()

@@ -126,7 +126,7 @@ private slots:
         QTest::newRow("cylinder") << 4 << QStringList{"1", "1"} << "3.14" << false;
         QTest::newRow("sphere") << 5 << QStringList{"3"} << "113.10" << false;
         QTest::newRow("cone") << 6 << QStringList{"3", "4"} << "37.70" << true;
-        QTest::newRow("truncated cone") << 7 << QStringList{"1", "2", "3"} << "23.56" << true;
+        QTest::newRow("truncated cone") << 7 << QStringList{"1", "2", "3"} << "21.99" << true;
         QTest::newRow("barrel") << 8 << QStringList{"12", "1", "2"} << "28.27" << true;
         QTest::newRow("torus") << 9 << QStringList{"1", "2", "4"} << "7.40" << true;
     }
