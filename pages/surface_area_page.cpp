@@ -18,7 +18,8 @@ constexpr EntryDefinition entries[] = {
 };
 
 // Each formula picture is centred in a box of this size; a few of the boxes
-// sit eight pixels left or right of the others.
+// sit eight pixels left or right of the others, and the two longest formulas
+// have wider boxes about the same middle.
 constexpr Rect formulaBox = {296, 64, 185, 81};
 constexpr Rect formulaBoxLeft = {288, 64, 185, 81};
 constexpr Rect formulaBoxRight = {304, 64, 185, 81};
@@ -36,13 +37,13 @@ constexpr PictureDefinition pictures[] = {
     {"satorus", {128, 56, 105, 105}, "Diagram: a torus with the radius r of its centre circle and the thickness h of its tube", PictureFit::Stretched},
     {"FormulaImageC1", formulaBox, "Formula: 6 a squared", PictureFit::Centred},
     {"FormulaImageC2", {288, 64, 201, 81}, "Formula: 2 times h l plus h b plus l b", PictureFit::Centred},
-    {"FormulaImageC3", formulaBoxRight, "Formula: b h plus 3 l b", PictureFit::Centred},
-    {"FormulaImageC4", formulaBox, "Formula: 2 b h plus b squared", PictureFit::Centred},
+    {"FormulaImageC3", {291, 64, 211, 81}, "Formula: b h plus l b plus 2 l times the square root of h squared plus b squared over 4", PictureFit::Centred},
+    {"FormulaImageC4", formulaBox, "Formula: b squared plus 2 b times the square root of h squared plus b squared over 4", PictureFit::Centred},
     {"FormulaImageC5", formulaBox, "Formula: 2 pi r h", PictureFit::Centred},
     {"FormulaImageC5b", formulaBoxRight, "Formula: 2 pi r, times r plus h", PictureFit::Centred},
     {"FormulaImageC6", formulaBox, "Formula: 4 pi r squared", PictureFit::Centred},
-    {"FormulaImageC7", formulaBoxLeft, "Formula: pi r h", PictureFit::Centred},
-    {"FormulaImageC7b", formulaBox, "Formula: pi r squared plus pi r h", PictureFit::Centred},
+    {"FormulaImageC7", formulaBoxLeft, "Formula: pi r times the square root of r squared plus h squared", PictureFit::Centred},
+    {"FormulaImageC7b", formulaBox, "Formula: pi r times the square root of r squared plus h squared, plus pi r squared", PictureFit::Centred},
     {"TorusImage1", formulaBox, "Formula: 2 pi squared r h", PictureFit::Centred},
 };
 

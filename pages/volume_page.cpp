@@ -39,8 +39,8 @@ constexpr PictureDefinition pictures[] = {
     {"FormulaImageD5", formulaBox, "Formula: pi r squared h", PictureFit::Centred},
     {"FormulaImageD6", formulaBox, "Formula: four thirds pi r cubed", PictureFit::Centred},
     {"FormulaImageD7", formulaBox, "Formula: pi r squared h over 3", PictureFit::Centred},
-    {"FormulaImageD8", formulaBox, "Formula: pi times R squared plus r squared, over 2, times h", PictureFit::Centred},
-    {"FormulaImageD9", formulaBox, "Formula: one twelfth pi h, times 2 D squared plus d squared", PictureFit::Centred},
+    {"FormulaImageD8", formulaBox, "Formula: pi h, times d1 squared plus d1 d2 plus d2 squared, over 3", PictureFit::Centred},
+    {"FormulaImageD9", formulaBox, "Formula: one twelfth pi h, times 2 d2 squared plus d1 squared", PictureFit::Centred},
     {"formulatorus2", {296, 72, 193, 81}, "Formula: pi squared h squared, times d1 plus d2, over 8", PictureFit::Centred},
 };
 

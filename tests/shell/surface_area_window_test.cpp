@@ -36,36 +36,37 @@ private slots:
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("diagram");
         QTest::addColumn<QString>("formula");
-        QTest::addColumn<int>("formulaLeft");
+        QTest::addColumn<QRect>("formulaBox");
         QTest::addColumn<QString>("description");
         const QString height = "h = perpendicular height", radius = "r = length of radius";
         const QString length = "l = length of base", breadth = "b = breadth of base";
+        const QRect middle(296, 64, 185, 81), left(288, 64, 185, 81);
         QTest::newRow("cube") << 0 << "Surface Area of a Cube" << QStringList{"a = length of any side", "", ""} << 1
-                              << "cube2" << "FormulaImageC1" << 296
+                              << "cube2" << "FormulaImageC1" << middle
                               << "\nA symmetrical block with all side lengths equal\nand made up of six square faces.";
         QTest::newRow("cuboid") << 1 << "Surface Area of a Cuboid" << QStringList{height, length, breadth} << 3
-                                << "cuboid2" << "FormulaImageC2" << 288
+                                << "cuboid2" << "FormulaImageC2" << QRect(288, 64, 201, 81)
                                 << "\n\nA rectangular-shaped block made up of six rectangular faces.";
         QTest::newRow("prism") << 2 << "Surface Area of a Prism" << QStringList{breadth, height, length} << 3
-                               << "prism2" << "FormulaImageC3" << 304
+                               << "prism2" << "FormulaImageC3" << QRect(291, 64, 211, 81)
                                << "\n\nAny geometric shape that has a uniform area of cross-section.";
         QTest::newRow("pyramid") << 3 << "Surface Area of a Pyramid" << QStringList{breadth, height, ""} << 2
-                                 << "Pyramid2" << "FormulaImageC4" << 296
+                                 << "Pyramid2" << "FormulaImageC4" << middle
                                  << "\n\nA solid shape with a flat base and sides meeting at a vertex.";
         QTest::newRow("cylinder") << 4 << "Surface Area of a Cylinder" << QStringList{radius, height, ""} << 2
-                                  << "cylinder2wo" << "FormulaImageC5" << 296
+                                  << "cylinder2wo" << "FormulaImageC5" << middle
                                   << "\n\nA shape with uniform area of cross-section and circular ends.";
         QTest::newRow("sphere") << 5 << "Surface Area of a Sphere" << QStringList{radius, "", ""} << 1 << "sphere2"
-                                << "FormulaImageC6" << 296 << "\n\nA perfectly rounded 3-D geometric solid.";
+                                << "FormulaImageC6" << middle << "\n\nA perfectly rounded 3-D geometric solid.";
         QTest::newRow("cone") << 6 << "Surface Area of a Cone" << QStringList{radius, height, ""} << 2 << "Cone2"
-                              << "FormulaImageC7" << 288
+                              << "FormulaImageC7" << left
                               << "A geometric solid consisting of a plane base bounded by a closed\n"
                                  "curve, usually a circle or an ellipse, every point of which is joined to a\n"
                                  "fixed point, the vertex, lying outside the plane of the base. A right\n"
                                  "circular cone has a vertex perpendicularly above or below the centre\n"
                                  "of a circular base.";
         QTest::newRow("torus") << 7 << "Surface Area of a Torus" << QStringList{radius, height, ""} << 2 << "satorus"
-                               << "TorusImage1" << 296
+                               << "TorusImage1" << middle
                                << "\n\nThe surface of a three-dimensional figure shaped like a doughnut.";
     }
     void choosingASolidSetsThePageUp()
@@ -76,7 +77,7 @@ private slots:
         QFETCH(int, entries);
         QFETCH(QString, diagram);
         QFETCH(QString, formula);
-        QFETCH(int, formulaLeft);
+        QFETCH(QRect, formulaBox);
         QFETCH(QString, description);
 
         QTest::keyClicks(entry(1), "5");
@@ -106,7 +107,7 @@ private slots:
         const QSize diagramSize = index == 7 ? QSize(105, 105) : shownDiagram->image().size();
         QCOMPARE(shownDiagram->geometry(), QRect(index == 7 ? QPoint(128, 56) : QPoint(130, 60), diagramSize));
         auto* shownFormula = ui_->find<PictureBox>(formula);
-        QCOMPARE(shownFormula->geometry(), QRect(formulaLeft, 64, index == 1 ? 201 : 185, 81));
+        QCOMPARE(shownFormula->geometry(), formulaBox);
         QVERIFY(shownFormula->image().width() <= shownFormula->width());
 
         QCOMPARE(ui_->find<QTextEdit>("SAreaRichEdit")->toPlainText(), description);
