@@ -27,7 +27,7 @@ constexpr Rect formulaBoxRight = {304, 64, 185, 81};
 constexpr PictureDefinition pictures[] = {
     {"cube2", {130, 60, 118, 113}, "Diagram: a cube with its side a"},
     {"cuboid2", {130, 60, 150, 116}, "Diagram: a cuboid with its height h, its length l and its breadth b"},
-    {"prism2", {130, 60, 126, 127}, "Diagram: a triangular prism with the breadth b of its base, its height and its length l"},
+    {"prism2", {130, 60, 126, 127}, "Diagram: a triangular prism with the breadth b of its base, its height h, its length l and the two equal sloping sides of its end"},
     {"Pyramid2", {130, 60, 118, 110}, "Diagram: a square-based pyramid with its base b and its height h"},
     {"cylinder2wo", {130, 60, 107, 122}, "Diagram: an open cylinder with its radius r and its height h"},
     {"cylinder2w", {130, 60, 107, 122}, "Diagram: a cylinder with both ends, its radius r and its height h"},
