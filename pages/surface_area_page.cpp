@@ -34,7 +34,7 @@ constexpr PictureDefinition pictures[] = {
     {"sphere2", {130, 60, 108, 108}, "Diagram: a sphere with its radius r"},
     {"Cone2", {130, 60, 94, 128}, "Diagram: a cone with its radius r and its height h"},
     {"Cone2b", {130, 60, 94, 128}, "Diagram: a cone with its base, its radius r and its height h"},
-    {"satorus", {128, 56, 105, 105}, "Diagram: a torus with the radius r of its centre circle and the thickness h of its tube", PictureFit::Stretched},
+    {"satorus", {128, 56, 105, 105}, "Diagram: a torus cut in half, with the radius r from its centre to the middle of its tube and the thickness h of its tube", PictureFit::Stretched},
     {"FormulaImageC1", formulaBox, "Formula: 6 a squared", PictureFit::Centred},
     {"FormulaImageC2", {288, 64, 201, 81}, "Formula: 2 times h l plus h b plus l b", PictureFit::Centred},
     {"FormulaImageC3", {291, 64, 211, 81}, "Formula: b h plus l b plus 2 l times the square root of h squared plus b squared over 4", PictureFit::Centred},

@@ -31,7 +31,7 @@ constexpr PictureDefinition pictures[] = {
     {"Cone3", {130, 60, 94, 128}, "Diagram: a cone with its radius r and its height h"},
     {"TruncatedCone3", {130, 60, 95, 107}, "Diagram: a truncated cone with its top radius d1, its bottom radius d2 and its height h"},
     {"barrel3", {130, 60, 104, 121}, "Diagram: a barrel with its end diameter d1, its greatest diameter d2 and its height h"},
-    {"volumetorus", {128, 56, 105, 105}, "Diagram: a torus with the thickness h of its tube, the diameter d1 of its hole and its outer diameter d2", PictureFit::Stretched},
+    {"volumetorus", {128, 56, 105, 105}, "Diagram: a torus cut in half, with the thickness h of its tube, the diameter d1 of its hole and its outer diameter d2", PictureFit::Stretched},
     {"FormulaImageD1", formulaBox, "Formula: a cubed", PictureFit::Centred},
     {"FormulaImageD2", formulaBox, "Formula: h l b", PictureFit::Centred},
     {"FormulaImageD3", formulaBox, "Formula: h l b over 2", PictureFit::Centred},

@@ -101,8 +101,8 @@ private slots:
         }
         QCOMPARE(ui_->shownPictures(), (QStringList{diagram, formula}));
 
-        // A diagram at its own size, the torus squeezed into a square; the
-        // formula centred in its box.
+        // A diagram at its own size, the torus in its square box; the formula
+        // centred in its box.
         auto* shownDiagram = ui_->find<PictureBox>(diagram);
         const QSize diagramSize = index == 7 ? QSize(105, 105) : shownDiagram->image().size();
         QCOMPARE(shownDiagram->geometry(), QRect(index == 7 ? QPoint(128, 56) : QPoint(130, 60), diagramSize));
