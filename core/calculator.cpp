@@ -217,10 +217,10 @@ bool Calculator::calculate(int page)
     if (!shape || !checksPass(page, *shape, present))
         return true;
     const bool ticked = shape->option >= 0 && view.optionChecked[shape->option];
-    const Formula formula = ticked ? shape->optionFormula : shape->formula;
-    if (!formula)
+    const Expression& formula = ticked ? shape->optionFormula : shape->formula;
+    if (formula.empty())
         return true;
-    const Extended::DoubleResult result = formula(measures).toDouble();
+    const Extended::DoubleResult result = formula.evaluate(measures).toDouble();
     if (overflows(result)) {
         messages_.error(overflowMessage);
         return false;

@@ -1,11 +1,9 @@
 #include "core/circle_page.h"
 
-#include "core/constants.h"
-
 namespace mensora {
 namespace {
 
-using constants::P;
+using namespace terms;
 
 constexpr EntryDefinition entries[] = {
     {.name = "CIRCInput1", .captionName = "CIRCText1", .place = {120, 10, 120, 21}, .captionPlace = {120, 32, 120, 17}},
@@ -35,7 +33,7 @@ constexpr ShapeDefinition shapes[] = {
         .description = "\rA circle is a shape with all points the same distance from its center."
                        "The distance around a circle is called its circumference.",
         .checks = {{{0, "Please input the length of the radius!"}}},
-        .formula = [](const Measures& x) { return (P() * x[0]) * Extended::fromUnsigned(2); },
+        .formula = (P * x1) * 2,
         .setUpFocusesEntry = false,
     },
     {
@@ -47,7 +45,7 @@ constexpr ShapeDefinition shapes[] = {
         .description = "\rThe diameter is a straight line passing through\r"
                        "the centre of a circle from one side to the other.",
         .checks = {{{0, "Please input the length of the circumference!"}}},
-        .formula = [](const Measures& x) { return x[0] / P(); },
+        .formula = x1 / P,
     },
 };
 

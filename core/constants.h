@@ -12,13 +12,3 @@ Extended Q(); // 12.5663706144, four times P
 Extended T(); // 0.2617993878, P divided by 12
 
 } // namespace mensora::constants
-
-namespace mensora {
-
-// A whole number as an exact extended value, for the formulas' factors.
-inline Extended whole(std::uint64_t value)
-{
-    return Extended::fromUnsigned(value);
-}
-
-} // namespace mensora

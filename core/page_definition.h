@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/extended.h"
+#include "core/expression.h"
 
 #include <array>
 #include <span>
@@ -15,10 +15,6 @@ struct Rect {
     int width = 0;
     int height = 0;
 };
-
-// The measurements of entries 1 to 3, as the doubles the entries hold.
-using Measures = std::array<Extended, 3>;
-using Formula = Extended (*)(const Measures&);
 
 // An entry tested before a calculation, with the message shown when it is
 // missing. Entries count from 0.
@@ -39,14 +35,14 @@ struct ShapeDefinition {
     std::array<std::string_view, 3> pictures;
     std::string_view description;
     std::array<EntryCheck, 3> checks;
-    Formula formula = nullptr;
+    Expression formula = {};
     bool focusEntryAfterAnswer = true;
     bool setUpFocusesEntry = true;
     // A shape with an option box shows `optionPictures` and computes
     // `optionFormula` while the box is ticked.
     int option = -1;
     std::array<std::string_view, 3> optionPictures = {};
-    Formula optionFormula = nullptr;
+    Expression optionFormula = {};
 };
 
 enum class PictureFit {

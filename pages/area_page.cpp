@@ -1,13 +1,12 @@
 #include "pages/area_page.h"
 
-#include "core/constants.h"
 #include "pages/shared_texts.h"
 
 namespace mensora {
 namespace {
 
 using namespace texts;
-using constants::P;
+using namespace terms;
 
 constexpr EntryDefinition entries[] = {
     {"GOAinput1", "GOAText1", {120, 10, 120, 21}, {120, 32, 120, 17}},
@@ -43,10 +42,7 @@ constexpr PictureDefinition pictures[] = {
 constexpr std::string_view baseCaption = "b = length of base";
 
 // Base times height, shared by the rectangle and the parallelogram.
-Extended baseTimesHeight(const Measures& x)
-{
-    return x[0] * x[1];
-}
+constexpr Expression baseTimesHeight = x1 * x2;
 
 constexpr ShapeDefinition shapes[] = {
     {
@@ -59,7 +55,7 @@ constexpr ShapeDefinition shapes[] = {
         .description = "\rA closed plane curve every point of which has equaldistant amounts from two or more "
                        "point from a given fixed point.",
         .checks = {{{0, radiusMessage}}},
-        .formula = [](const Measures& x) { return (x[0] * x[0]) * P(); },
+        .formula = (x1 * x1) * P,
     },
     {
         .item = "Sector",
@@ -70,7 +66,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"areaSector", "FormulaImageB2"},
         .description = "\r\rA slice of a circle radiating out from its centre.",
         .checks = {{{0, "Please input the angle of the sector!"}, {1, radiusMessage}}},
-        .formula = [](const Measures& x) { return (x[1] * x[1]) * ((x[0] / whole(360)) * P()); },
+        .formula = (x2 * x2) * ((x1 / 360) * P),
     },
     {
         .item = "Ellipse",
@@ -81,7 +77,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"areaellipse", "FormulaImageB3"},
         .description = "\rOne description of an ellipse is a squashed,\rstretched or otherwise distorted circle.",
         .checks = {{{0, "Please input the minimum diameter!"}, {1, "Please input the maximum diameter!"}}},
-        .formula = [](const Measures& x) { return ((P() * x[0]) * x[1]) / whole(4); },
+        .formula = ((P * x1) * x2) / 4,
     },
     {
         .item = "Square",
@@ -92,7 +88,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"areasquare", "FormulaImageB4"},
         .description = "\rA plane geometric figure having four equal\rsides and four right angles.",
         .checks = {{{0, anySideMessage}}},
-        .formula = [](const Measures& x) { return x[0] * x[0]; },
+        .formula = x1 * x1,
     },
     {
         .item = "Rectangle",
@@ -128,7 +124,7 @@ constexpr ShapeDefinition shapes[] = {
                        "of equal size. A Scalene: All the sides are of different length and all the angles are "
                        "of different sizes.",
         .checks = {{{0, baseMessage}, {1, heightMessage}}},
-        .formula = [](const Measures& x) { return (x[0] * x[1]) / whole(2); },
+        .formula = (x1 * x2) / 2,
     },
     {
         .item = "Trapezium",
@@ -139,7 +135,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"areatrapezium", "FormulaImageB8"},
         .description = "\r\rA quadrilateral having two parallel sides of unequal length.",
         .checks = {{{0, "Please input the length of the top!"}, {1, baseMessage}, {2, heightMessage}}},
-        .formula = [](const Measures& x) { return ((x[0] + x[1]) * Extended(0.5)) * x[2]; },
+        .formula = ((x1 + x2) * 0.5) * x3,
     },
     {
         .item = "Rhombus",
@@ -153,7 +149,7 @@ constexpr ShapeDefinition shapes[] = {
                        "angles and also bisect the corner angles. As with the Parallelogram,\r"
                        "the rhombus has equally diagonally opposite angles, sometimes known as a diamond.",
         .checks = {{{0, "Please input the length of d1!"}, {1, "Please input the length of d2!"}}},
-        .formula = [](const Measures& x) { return (x[0] * x[1]) / whole(2); },
+        .formula = (x1 * x2) / 2,
     },
     {
         // The surface of a ring torus from the diameter of its hole, d1, and
@@ -166,7 +162,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"areatorus", "FormulaImageB9"},
         .description = torusDescription,
         .checks = {{{0, "Please input the length of d1!"}, {1, "Please input the length of d2!"}}},
-        .formula = [](const Measures& x) { return ((P() * P()) * ((x[1] * x[1]) - (x[0] * x[0]))) / whole(4); },
+        .formula = ((P * P) * ((x2 * x2) - (x1 * x1))) / 4,
     },
 };
 

@@ -1,15 +1,12 @@
 #include "pages/surface_area_page.h"
 
-#include "core/constants.h"
 #include "pages/shared_texts.h"
 
 namespace mensora {
 namespace {
 
 using namespace texts;
-using constants::P;
-using constants::P2;
-using constants::Q;
+using namespace terms;
 
 constexpr EntryDefinition entries[] = {
     {"GOSAinput1", "GOSAText1", {120, 10, 120, 21}, {120, 32, 120, 17}},
@@ -58,17 +55,11 @@ constexpr OptionDefinition options[] = {
 
 // The height of a sloping face of the prism and of the pyramid, x1 = b and
 // x2 = h: over half the breadth, up the perpendicular height.
-Extended slopingFaceHeight(const Measures& x)
-{
-    return sqrt((x[1] * x[1]) + ((x[0] * x[0]) / whole(4)));
-}
+constexpr Expression slopingFaceHeight = sqrt((x2 * x2) + ((x1 * x1) / 4));
 
 // The cone's curved surface, pi r s, with s its slant height. With its base
 // the disc is added to it.
-Extended coneSide(const Measures& x)
-{
-    return (P() * x[0]) * sqrt((x[0] * x[0]) + (x[1] * x[1]));
-}
+constexpr Expression coneSide = (P * x1) * sqrt((x1 * x1) + (x2 * x2));
 
 constexpr ShapeDefinition shapes[] = {
     {
@@ -80,7 +71,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"cube2", "FormulaImageC1"},
         .description = cubeDescription,
         .checks = {{{0, anySideMessage}}},
-        .formula = [](const Measures& x) { return (x[0] * x[0]) * whole(6); },
+        .formula = (x1 * x1) * 6,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -93,7 +84,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"cuboid2", "FormulaImageC2"},
         .description = cuboidDescription,
         .checks = {{{0, heightMessage}, {1, baseMessage}, {2, breadthMessage}}},
-        .formula = [](const Measures& x) { return (((x[1] * x[2]) + (x[0] * x[1])) + (x[0] * x[2])) * whole(2); },
+        .formula = (((x2 * x3) + (x1 * x2)) + (x1 * x3)) * 2,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -107,9 +98,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"prism2", "FormulaImageC3"},
         .description = prismDescription,
         .checks = {{{0, "Please input the breadth of base!"}, {1, heightMessage}, {2, baseMessage}}},
-        .formula = [](const Measures& x) {
-            return ((x[0] * x[1]) + (x[0] * x[2])) + ((whole(2) * x[2]) * slopingFaceHeight(x));
-        },
+        .formula = ((x1 * x2) + (x1 * x3)) + ((2 * x3) * slopingFaceHeight),
         .focusEntryAfterAnswer = false,
     },
     {
@@ -123,7 +112,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"Pyramid2", "FormulaImageC4"},
         .description = pyramidDescription,
         .checks = {{{0, breadthMessage}, {1, heightMessage}}},
-        .formula = [](const Measures& x) { return ((whole(2) * x[0]) * slopingFaceHeight(x)) + (x[0] * x[0]); },
+        .formula = ((2 * x1) * slopingFaceHeight) + (x1 * x1),
         .focusEntryAfterAnswer = false,
     },
     {
@@ -136,11 +125,11 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"cylinder2wo", "FormulaImageC5"},
         .description = cylinderDescription,
         .checks = {{{0, radiusMessage}, {1, heightMessage}}},
-        .formula = [](const Measures& x) { return ((P() * x[0]) * whole(2)) * x[1]; },
+        .formula = ((P * x1) * 2) * x2,
         .focusEntryAfterAnswer = false,
         .option = withEnds,
         .optionPictures = {"cylinder2w", "FormulaImageC5b"},
-        .optionFormula = [](const Measures& x) { return (P2() * x[0]) * (x[0] + x[1]); },
+        .optionFormula = (P2 * x1) * (x1 + x2),
     },
     {
         .item = "Sphere",
@@ -151,7 +140,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"sphere2", "FormulaImageC6"},
         .description = sphereDescription,
         .checks = {{{0, radiusMessage}}},
-        .formula = [](const Measures& x) { return (x[0] * x[0]) * Q(); },
+        .formula = (x1 * x1) * Q,
     },
     {
         .item = "Cone",
@@ -165,7 +154,7 @@ constexpr ShapeDefinition shapes[] = {
         .formula = coneSide,
         .option = withBase,
         .optionPictures = {"Cone2b", "FormulaImageC7b"},
-        .optionFormula = [](const Measures& x) { return coneSide(x) + ((P() * x[0]) * x[0]); },
+        .optionFormula = coneSide + ((P * x1) * x1),
     },
     {
         // A ring torus from r, the radius of the circle through the middle
@@ -178,7 +167,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"satorus", "TorusImage1"},
         .description = torusDescription,
         .checks = {{{0, radiusMessage}, {1, heightMessage}}},
-        .formula = [](const Measures& x) { return ((P2() * P()) * x[0]) * x[1]; },
+        .formula = ((P2 * P) * x1) * x2,
     },
 };
 

@@ -1,15 +1,12 @@
 #include "pages/volume_page.h"
 
-#include "core/constants.h"
 #include "pages/shared_texts.h"
 
 namespace mensora {
 namespace {
 
 using namespace texts;
-using constants::P;
-using constants::Q;
-using constants::T;
+using namespace terms;
 
 constexpr std::string_view entryHint = " Put your figure in here ";
 
@@ -51,17 +48,11 @@ constexpr std::string_view greaterDiameterCaption = "d2 = greater diameter";
 
 // The three measures multiplied in entry order: the cuboid's volume, and
 // the prism's and the pyramid's before their division.
-Extended productOfThree(const Measures& x)
-{
-    return (x[0] * x[1]) * x[2];
-}
+constexpr Expression productOfThree = (x1 * x2) * x3;
 
 // The radius squared times pi times the height: the cylinder's volume, and
 // the cone's before its division.
-Extended cylinderVolume(const Measures& x)
-{
-    return ((x[0] * x[0]) * P()) * x[1];
-}
+constexpr Expression cylinderVolume = ((x1 * x1) * P) * x2;
 
 constexpr ShapeDefinition shapes[] = {
     {
@@ -73,7 +64,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"Cube3", "FormulaImageD1"},
         .description = cubeDescription,
         .checks = {{{0, anySideMessage}}},
-        .formula = [](const Measures& x) { return (x[0] * x[0]) * x[0]; },
+        .formula = (x1 * x1) * x1,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -97,7 +88,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"Prism3", "FormulaImageD3"},
         .description = prismDescription,
         .checks = {{{0, breadthMessage}, {1, heightMessage}, {2, baseMessage}}},
-        .formula = [](const Measures& x) { return productOfThree(x) / whole(2); },
+        .formula = productOfThree / 2,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -109,7 +100,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"Pyramid3", "FormulaImageD4"},
         .description = pyramidDescription,
         .checks = {{{0, breadthMessage}, {1, heightMessage}, {2, baseMessage}}},
-        .formula = [](const Measures& x) { return productOfThree(x) / whole(3); },
+        .formula = productOfThree / 3,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -133,7 +124,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"Sphere3", "FormulaImageD6"},
         .description = sphereDescription,
         .checks = {{{0, radiusMessage}}},
-        .formula = [](const Measures& x) { return (((x[0] * x[0]) * x[0]) * Q()) / whole(3); },
+        .formula = (((x1 * x1) * x1) * Q) / 3,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -145,7 +136,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"Cone3", "FormulaImageD7"},
         .description = coneDescription,
         .checks = {{{0, radiusMessage}, {1, heightMessage}}},
-        .formula = [](const Measures& x) { return cylinderVolume(x) / whole(3); },
+        .formula = cylinderVolume / 3,
     },
     {
         // The frustum between radii x1 and x2, x3 high.
@@ -161,9 +152,7 @@ constexpr ShapeDefinition shapes[] = {
                        "circular cone has a vertex perpendicularly above or below the centre\r"
                        "of a circular base with the tip missing.",
         .checks = {{{0, "Please input the smaller radius!"}, {1, "Please input the greater radius!"}, {2, heightMessage}}},
-        .formula = [](const Measures& x) {
-            return ((P() * x[2]) * (((x[0] * x[0]) + (x[0] * x[1])) + (x[1] * x[1]))) / whole(3);
-        },
+        .formula = ((P * x3) * (((x1 * x1) + (x1 * x2)) + (x2 * x2))) / 3,
     },
     {
         // pi h (2D^2 + d^2) / 12 with D, the greater diameter, the one doubled.
@@ -175,7 +164,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"barrel3", "FormulaImageD9"},
         .description = "\r\rA cylinder type vessel with bulging sides and flat circular ends.",
         .checks = {{{0, heightMessage}, {1, smallerDiameterMessage}, {2, greaterDiameterMessage}}},
-        .formula = [](const Measures& x) { return (T() * x[0]) * (((x[2] * x[2]) * whole(2)) + (x[1] * x[1])); },
+        .formula = (T * x1) * (((x3 * x3) * 2) + (x2 * x2)),
     },
     {
         // A ring torus from the thickness of its tube, h, the diameter of its
@@ -189,7 +178,7 @@ constexpr ShapeDefinition shapes[] = {
         .pictures = {"volumetorus", "formulatorus2"},
         .description = torusDescription,
         .checks = {{{0, heightMessage}, {1, smallerDiameterMessage}, {2, greaterDiameterMessage}}},
-        .formula = [](const Measures& x) { return (((P() * P()) * (x[0] * x[0])) * (x[1] + x[2])) / whole(8); },
+        .formula = (((P * P) * (x1 * x1)) * (x2 + x3)) / 8,
     },
 };
 

@@ -9,6 +9,8 @@ using mensora::testing::RecordingMessages;
 
 namespace {
 
+using namespace mensora::terms;
+
 // A small page beside the circle page, to show how pages and shape lists
 // work together and what the engine does with checks and options.
 constexpr EntryDefinition entries[] = {
@@ -25,18 +27,18 @@ constexpr ShapeDefinition shapes[] = {
     {.item = "Plain", .code = 10, .title = "Plain", .captions = {"a"}, .visibleEntries = 1,
      .pictures = {"plainDiagram", "plainFormula"}, .description = "plain",
      .checks = {{{0, "Need a!"}}},
-     .formula = [](const Measures& x) { return x[0] * Extended::fromUnsigned(2); },
+     .formula = x1 * 2,
      .focusEntryAfterAnswer = false},
     {.item = "Three", .code = 20, .title = "Three", .captions = {"a", "b", "c"}, .visibleEntries = 3,
      .description = "three",
      .checks = {{{0, "Need a!"}, {1, "Need b!"}, {2, "Need c!"}}},
-     .formula = [](const Measures& x) { return (x[0] + x[1]) + x[2]; }},
+     .formula = (x1 + x2) + x3},
     {.item = "Dressed", .code = 30, .title = "Dressed", .captions = {"a", "b"}, .visibleEntries = 2,
      .pictures = {"bare", "bareFormula"}, .description = "dressed",
      .checks = {{{0, "Need a!"}}},
-     .formula = [](const Measures& x) { return x[0]; },
+     .formula = x1,
      .option = 0, .optionPictures = {"dressed", "dressedFormula"},
-     .optionFormula = [](const Measures& x) { return x[0] + x[1]; }},
+     .optionFormula = x1 + x2},
 };
 constexpr PageDefinition testPage = {
     .pageName = "TabSheetTest", .shapeListName = "LIST", .entries = entries,
