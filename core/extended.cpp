@@ -1,5 +1,7 @@
 #include "core/extended.h"
 
+#include "core/uint128.h"
+
 #include <algorithm>
 #include <bit>
 #include <vector>
@@ -8,7 +10,7 @@ namespace mensora {
 
 namespace {
 
-__extension__ typedef unsigned __int128 U128;
+using U128 = Uint128;
 
 constexpr std::uint16_t kSignBit = 0x8000;
 constexpr std::uint16_t kExponentMask = 0x7FFF;
@@ -91,7 +93,7 @@ Rounded roundMagnitude(U128 m, std::int64_t e, bool sticky, int precision, std::
     bool rest = sticky;
     if (shift <= 128) {
         q = shift == 128 ? 0 : m >> shift;
-        half = (m >> (shift - 1)) & 1;
+        half = ((m >> (shift - 1)) & 1) != 0;
         const U128 below = (U128{1} << (shift - 1)) - 1;
         rest = rest || (m & below) != 0;
     }

@@ -1,5 +1,7 @@
 #include "core/extended.h"
 
+#include "core/uint128.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -12,22 +14,6 @@ constexpr std::uint64_t kQuietBits = 0xC000000000000000;
 // A significand's last bit weighs 2^(biased - kLsbOffset).
 constexpr std::int64_t kLsbOffset = 16383 + 63;
 
-// An unsigned 128-bit number as two words, for the root's remainder.
-struct Wide {
-    std::uint64_t high;
-    std::uint64_t low;
-};
-
-bool less(Wide a, Wide b)
-{
-    return a.high != b.high ? a.high < b.high : a.low < b.low;
-}
-
-Wide minus(Wide a, Wide b) // a >= b
-{
-    return {a.high - b.high - (a.low < b.low ? 1 : 0), a.low - b.low};
-}
-
 struct Root {
     std::uint64_t root;
     bool aboveHalf; // the exact root is at least root + 1/2
@@ -35,24 +21,24 @@ struct Root {
 
 // The whole square root of `radicand` (below 2^128, at least 2^126, so the
 // root has 64 bits), found bit by bit from the top.
-Root squareRoot(Wide radicand)
+Root squareRoot(Uint128 radicand)
 {
     std::uint64_t root = 0;
-    Wide remainder{0, 0}; // radicand's bits so far minus root^2, at most 2 root
+    Uint128 remainder = 0; // radicand's bits so far minus root^2, at most 2 root
     for (int step = 0; step < 64; ++step) {
-        const std::uint64_t nextTwo = radicand.high >> 62;
-        radicand = {(radicand.high << 2) | (radicand.low >> 62), radicand.low << 2};
-        remainder = {(remainder.high << 2) | (remainder.low >> 62), (remainder.low << 2) | nextTwo};
-        const Wide trial{root >> 62, (root << 2) | 1}; // (2 root + 1)^2 - (2 root)^2
+        const auto nextTwo = static_cast<std::uint64_t>(radicand >> 126);
+        radicand <<= 2;
+        remainder = (remainder << 2) | nextTwo;
+        const Uint128 trial = (Uint128{root} << 2) | 1; // (2 root + 1)^2 - (2 root)^2
         root <<= 1;
-        if (!less(remainder, trial)) {
-            remainder = minus(remainder, trial);
+        if (remainder >= trial) {
+            remainder = remainder - trial;
             root |= 1;
         }
     }
     // (root + 1/2)^2 = root^2 + root + 1/4 lies between two whole numbers,
     // so the exact root is never a tie.
-    return {root, remainder.high != 0 || remainder.low > root};
+    return {root, remainder > root};
 }
 
 } // namespace
@@ -74,7 +60,7 @@ Extended sqrt(Extended x)
     const std::int64_t e = std::max(signExp & kMaxBiased, 1) - kLsbOffset - shift;
     // Widen m to 127 or 128 bits, leaving an even power of two outside.
     const bool odd = (e & 1) != 0;
-    const Wide radicand = odd ? Wide{m >> 1, m << 63} : Wide{m, 0};
+    const Uint128 radicand = Uint128{m} << (odd ? 63 : 64);
     const std::int64_t halfExponent = (odd ? e - 63 : e - 64) / 2;
     const Root r = squareRoot(radicand);
     // The radicand is at most (2^64 - 1) 2^64, whose root is below
