@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace mensora {
 namespace {
@@ -226,6 +227,9 @@ bool Calculator::calculate(int page)
         return false;
     }
     view.answer = formatAnswer(result.value, decimals_);
+    shownAnswer_ = ShownAnswer{page, shape, ticked, {}, decimals_, view.answer};
+    for (int entry = 0; entry < 3; ++entry)
+        shownAnswer_->entries[entry] = measures[entry].toDouble().value;
     if (shape->focusEntryAfterAnswer)
         focusMoved(entryFocus(page));
     return true;
@@ -246,6 +250,15 @@ void Calculator::chooseDecimals(int decimals)
     if (!isCalculatorPage(activePage_) || !calculate(activePage_))
         return;
     focusMoved(entryFocus(activePage_));
+}
+
+std::optional<ShownAnswer> Calculator::takeShownAnswer()
+{
+    std::optional<ShownAnswer> shown = std::exchange(shownAnswer_, std::nullopt);
+    // A set-up that followed the calculation took the answer off the page.
+    if (shown && views_[shown->page].answer != shown->answer)
+        return std::nullopt;
+    return shown;
 }
 
 EntryEdit Calculator::entryEdited(int page, int entry, EntryEdit edit)

@@ -2,6 +2,7 @@
 
 #include "core/entry_rules.h"
 #include "core/page_definition.h"
+#include "core/working.h"
 
 #include <array>
 #include <optional>
@@ -100,6 +101,9 @@ public:
     void clear(int page);
     // A choice from the decimal-point menu: recalculates the page in front.
     void chooseDecimals(int decimals);
+    // The answer last worked out, once, if the page still shows it; the
+    // window takes it after showing the answer.
+    std::optional<ShownAnswer> takeShownAnswer();
 
     // The text of an entry was changed by the user; returns it with the
     // change rule applied, as the entry must now show it.
@@ -123,6 +127,7 @@ private:
     int activePage_ = 0;
     Focus focus_;
     bool activated_ = false;
+    std::optional<ShownAnswer> shownAnswer_;
 };
 
 } // namespace mensora

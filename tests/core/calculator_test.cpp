@@ -205,4 +205,44 @@ TEST_F(TwoPages, OptionKeepsItsTickAndChoosesPicturesAndFormula)
     EXPECT_TRUE(shows("dressed"));
 }
 
+// Each answer a page shows is handed to the window once, with what it was
+// worked out from; the option's formula is named when the box is ticked.
+TEST_F(TwoPages, ShownAnswerIsTakenOnce)
+{
+    pick(2);
+    calc.optionClicked(test, 0);
+    type(0, u".5");
+    type(1, u"1e1");
+    calc.calculate(test);
+    std::optional<ShownAnswer> shown = calc.takeShownAnswer();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->page, test);
+    EXPECT_EQ(shown->shape, &shapes[2]);
+    EXPECT_TRUE(shown->optionTicked);
+    EXPECT_EQ(shown->entries, (std::array<double, 3>{0.5, 10, 0}));
+    EXPECT_EQ(shown->decimals, 2);
+    EXPECT_EQ(shown->answer, "10.50");
+    EXPECT_FALSE(calc.takeShownAnswer());
+
+    calc.chooseDecimals(1);
+    shown = calc.takeShownAnswer();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->decimals, 1);
+    EXPECT_EQ(shown->answer, "10.5");
+}
+
+TEST_F(TwoPages, NoAnswerShownNothingTaken)
+{
+    calc.calculate(test); // a measure missing
+    EXPECT_FALSE(calc.takeShownAnswer());
+    type(0, u"1e400");
+    calc.chooseDecimals(3); // an overflow
+    EXPECT_FALSE(calc.takeShownAnswer());
+    type(0, u"3");
+    calc.focusMoved(list);
+    calc.chooseDecimals(1); // the set-up that follows takes the answer away
+    EXPECT_FALSE(calc.takeShownAnswer());
+    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
 } // namespace

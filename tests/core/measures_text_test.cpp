@@ -1,0 +1,75 @@
+#include "core/number_text.h"
+#include "core/working.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace mensora;
+
+namespace {
+
+TEST(MeasuresText, LetterIsWhatTheCaptionNames)
+{
+    EXPECT_EQ(measureLetter("r = length of radius"), "r");
+    EXPECT_EQ(measureLetter("d1 = smaller radius"), "d1");
+    EXPECT_EQ(measureLetter("b2 = length of bottom"), "b2");
+    EXPECT_EQ(measureLetter("h = perpendicular height"), "h");
+}
+
+struct NumberCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+class ShortestNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ShortestNumber, ReadsBackToTheSameDouble)
+{
+    const NumberCase& c = GetParam();
+    const std::string text = shortestNumber(c.value);
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(std::stod(text), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ShortestNumber, ::testing::Values(
+    NumberCase{"zero", 0, "0"},
+    NumberCase{"half", 0.5, "0.5"},
+    NumberCase{"tenth", 0.1, "0.1"},
+    NumberCase{"sum_of_tenths", 0.1 + 0.2, "0.30000000000000004"},
+    NumberCase{"third", 1.0 / 3, "0.3333333333333333"},
+    NumberCase{"thousand", 1000, "1000"},
+    NumberCase{"million", 1e6, "1000000"},
+    NumberCase{"ten_digits", 9999999999, "9999999999"},
+    NumberCase{"below_e21", 1.2345678901234568e20, "123456789012345680000"},
+    NumberCase{"from_e21", 1e21, "1e+21"},
+    NumberCase{"small", 2.5e-5, "0.000025"},
+    NumberCase{"smallest_plain", 1e-7, "0.0000001"},
+    NumberCase{"below_e_minus_7", 1.5e-8, "1.5e-08"},
+    NumberCase{"negative", -12.25, "-12.25"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The number shown is the one the program read from the entry, however it
+// was typed or pasted.
+TEST(MeasuresText, EntryShowsAsTheNumberRead)
+{
+    const std::pair<std::u16string, std::string> cases[] = {
+        {u".5", "0.5"}, {u"1e3", "1000"}, {u"010", "10"}, {u"3.10", "3.1"}, {u"  7", "7"}, {u"0.1", "0.1"},
+    };
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(shortestNumber(parseEntry(typed)->toDouble().value), shown);
+}
+
+constexpr ShapeDefinition sector = {
+    .title = "Sector of a Circle", .captions = {"a = angle of sector", "r = length of radius", "x = hidden"},
+    .visibleEntries = 2,
+};
+
+TEST(MeasuresText, ListsTheVisibleEntriesInOrder)
+{
+    const ShownAnswer shown{.page = 1, .shape = &sector, .entries = {45, 10, 7}, .decimals = 2, .answer = "39.27"};
+    EXPECT_EQ(measuresText(shown), "a = 45; r = 10");
+}
+
+} // namespace
