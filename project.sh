@@ -11,6 +11,7 @@ packages=(
     fonts-liberation fonts-dejavu-core fonts-wine
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev
+    g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 install_missing() {
@@ -28,6 +29,16 @@ install_missing() {
 build() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j"$(nproc)"
+}
+
+# The core, the page tables and their tests cross-built for 64-bit Windows
+# with MinGW-w64 and run under Wine (label windows), checked against this
+# machine's answers.
+windows_tests() {
+    cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMENSORA_GUI=OFF -DMENSORA_BENCH=OFF
+    cmake --build build-windows -j"$(nproc)"
+    ctest --test-dir build-windows --output-on-failure -j"$(nproc)" -L windows
 }
 
 # Every test again with AddressSanitizer, LeakSanitizer and
@@ -60,6 +71,7 @@ test)
     install_missing "${packages[@]}"
     build
     ctest --test-dir build --output-on-failure -j"$(nproc)"
+    windows_tests
     sanitizer_tests
     fuzz_tests
     ;;

@@ -1,13 +1,12 @@
 // Bit-for-bit comparison of Extended with the x87 80-bit long double, which
 // rounds every operation once under the default extended precision control.
 #include "core/extended.h"
+#include "bit_text.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cinttypes>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -20,8 +19,25 @@
 namespace {
 
 using mensora::Extended;
+using mensora::testing::hex;
 
 static_assert(std::numeric_limits<long double>::digits == 64, "needs the x87 80-bit long double");
+
+#ifdef _WIN32
+// 64-bit Windows starts the x87 unit at 53-bit precision, which would round
+// every long double result to a double's width; set it to 64 bits.
+class ExtendedPrecisionControl : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        unsigned short control = 0;
+        __asm__ volatile("fnstcw %0" : "=m"(control));
+        control |= 0x300;
+        __asm__ volatile("fldcw %0" : : "m"(control));
+    }
+};
+const auto* const precisionControl = ::testing::AddGlobalTestEnvironment(new ExtendedPrecisionControl);
+#endif
 
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 constexpr int kMaxBiased = 0x7FFE;
@@ -47,20 +63,6 @@ Extended fromHardware(long double value)
     std::memcpy(&significand, bytes, 8);
     std::memcpy(&signExp, bytes + 8, 2);
     return Extended::fromBits(signExp, significand);
-}
-
-std::string hex(Extended x)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%04x:%016" PRIx64, x.signAndExponentBits(), x.significandBits());
-    return text;
-}
-
-std::string hex(double x)
-{
-    char text[24];
-    std::snprintf(text, sizeof text, "%016" PRIx64, std::bit_cast<std::uint64_t>(x));
-    return text;
 }
 
 bool sameBits(Extended ours, long double reference)
