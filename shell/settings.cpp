@@ -62,18 +62,22 @@ StoredSettings Settings::read(StoredSettings defaults)
     };
 }
 
+std::array<std::pair<QString, QVariant>, 3> Settings::entries(const StoredSettings& values)
+{
+    return {{
+        {decimalsKey, QString::number(values.decimals)},
+        {leftKey, QString::number(values.left)},
+        {topKey, QString::number(values.top)},
+    }};
+}
+
 std::optional<QString> Settings::write(const StoredSettings& values)
 {
     QSettings store(organisation, application);
-    const std::array<std::pair<QString, int>, 3> writes = {{
-        {decimalsKey, values.decimals},
-        {leftKey, values.left},
-        {topKey, values.top},
-    }};
     // Each value is flushed on its own so that a failure stops the ones
     // after it, as the values are written in a fixed order.
-    for (const auto& [key, value] : writes) {
-        store.setValue(key, QString::number(value));
+    for (const auto& [key, value] : entries(values)) {
+        store.setValue(key, value);
         store.sync();
         if (store.status() != QSettings::NoError)
             return describe(store.status(), store.fileName());

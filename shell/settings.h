@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace mensora {
 
@@ -25,6 +28,11 @@ public:
     // Writes "Decimal Number", "Left" and "Top" in that order, stopping at
     // the first that fails. Returns the failure's text, if any.
     static std::optional<QString> write(const StoredSettings& values);
+
+    // What `write` hands to QSettings, key and value, in order. The values
+    // are QStrings, which the Windows registry keeps as text (REG_SZ); an
+    // int would become a REG_DWORD.
+    static std::array<std::pair<QString, QVariant>, 3> entries(const StoredSettings& values);
 
     // Whole-number text: an optional minus sign and digits, within 32 bits.
     static std::optional<int> wholeNumber(const QString& text);

@@ -4,6 +4,8 @@
 using namespace mensora;
 using namespace mensora::testing;
 
+Q_DECLARE_METATYPE(mensora::StoredSettings)
+
 // Reading the three stored values, with good, missing and garbage ones.
 class SettingsTest : public QObject {
     Q_OBJECT
@@ -43,6 +45,31 @@ private slots:
         QCOMPARE(values.decimals, read);
         QCOMPARE(values.left, read);
         QCOMPARE(values.top, read);
+    }
+
+    // The registry keeps a QString as text (REG_SZ) and an int as a number
+    // (REG_DWORD); the INI file of other systems cannot tell them apart, so
+    // the values are checked where they are handed to QSettings.
+    void valuesAreWrittenAsText_data()
+    {
+        QTest::addColumn<StoredSettings>("values");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("defaults") << StoredSettings{} << QStringList{"0", "341", "136"};
+        QTest::newRow("negative and large") << StoredSettings{12, -1200, 2147483647}
+                                            << QStringList{"12", "-1200", "2147483647"};
+    }
+    void valuesAreWrittenAsText()
+    {
+        QFETCH(StoredSettings, values);
+        QFETCH(QStringList, texts);
+        const QStringList keys{"Decimal Number", "Left", "Top"};
+        const auto entries = Settings::entries(values);
+        for (int i = 0; i < 3; ++i) {
+            const auto& [key, value] = entries[i];
+            QCOMPARE(key, keys[i]);
+            QCOMPARE(value.typeId(), QMetaType::QString);
+            QCOMPARE(value.toString(), texts[i]);
+        }
     }
 
     void readingCreatesNothing()
