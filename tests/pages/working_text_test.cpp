@@ -1,0 +1,114 @@
+#include "core/circle_page.h"
+#include "core/working.h"
+#include "pages/area_page.h"
+#include "pages/surface_area_page.h"
+#include "pages/volume_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace mensora;
+
+namespace {
+
+// The working of every shape, each worked out by hand from the shape's
+// formula and grouping; the answer is taken as the page showed it.
+struct WorkingCase {
+    const char* name;
+    const PageDefinition& (*page)();
+    int shape;
+    bool ticked;
+    std::array<double, 3> entries;
+    const char* answer;
+    const char* working;
+};
+
+class WorkingText : public ::testing::TestWithParam<WorkingCase> {};
+
+TEST_P(WorkingText, ReadsAsTheFormulaIsComputed)
+{
+    const WorkingCase& c = GetParam();
+    const ShownAnswer shown{.shape = &c.page().shapes[c.shape], .optionTicked = c.ticked, .entries = c.entries, .decimals = 2, .answer = c.answer};
+    EXPECT_EQ(workingText(shown), c.working);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, WorkingText, ::testing::Values(
+    WorkingCase{"Circumference", circlePage, 0, false, {10}, "62.83",
+        "\u03c0 \u00d7 r \u00d7 2 = 3.1415926536 \u00d7 10 \u00d7 2 = 62.83"},
+    WorkingCase{"Diameter", circlePage, 1, false, {31.4}, "9.99",
+        "c \u00f7 \u03c0 = 31.4 \u00f7 3.1415926536 = 9.99"},
+
+    WorkingCase{"AreaCircle", areaPage, 0, false, {0.5}, "0.79",
+        "r \u00d7 r \u00d7 \u03c0 = 0.5 \u00d7 0.5 \u00d7 3.1415926536 = 0.79"},
+    WorkingCase{"Sector", areaPage, 1, false, {45, 10}, "39.27",
+        "r \u00d7 r \u00d7 (a \u00f7 360 \u00d7 \u03c0) = 10 \u00d7 10 \u00d7 (45 \u00f7 360 \u00d7 3.1415926536) = 39.27"},
+    WorkingCase{"Ellipse", areaPage, 2, false, {2, 3}, "4.71",
+        "\u03c0 \u00d7 a \u00d7 b \u00f7 4 = 3.1415926536 \u00d7 2 \u00d7 3 \u00f7 4 = 4.71"},
+    WorkingCase{"Square", areaPage, 3, false, {1000}, "1000000.00",
+        "a \u00d7 a = 1000 \u00d7 1000 = 1000000.00"},
+    WorkingCase{"Rectangle", areaPage, 4, false, {4, 2.5}, "10.00", "b \u00d7 h = 4 \u00d7 2.5 = 10.00"},
+    WorkingCase{"Parallelogram", areaPage, 5, false, {6, 3}, "18.00", "b \u00d7 h = 6 \u00d7 3 = 18.00"},
+    WorkingCase{"Triangle", areaPage, 6, false, {3, 4}, "6.00", "b \u00d7 h \u00f7 2 = 3 \u00d7 4 \u00f7 2 = 6.00"},
+    WorkingCase{"Trapezium", areaPage, 7, false, {2, 4, 3}, "9.00",
+        "(b1 + b2) \u00d7 0.5 \u00d7 h = (2 + 4) \u00d7 0.5 \u00d7 3 = 9.00"},
+    WorkingCase{"Rhombus", areaPage, 8, false, {5, 6}, "15.00", "a \u00d7 b \u00f7 2 = 5 \u00d7 6 \u00f7 2 = 15.00"},
+    WorkingCase{"AreaTorus", areaPage, 9, false, {2, 4}, "29.61",
+        "\u03c0 \u00d7 \u03c0 \u00d7 (b \u00d7 b \u2212 a \u00d7 a) \u00f7 4"
+        " = 3.1415926536 \u00d7 3.1415926536 \u00d7 (4 \u00d7 4 \u2212 2 \u00d7 2) \u00f7 4 = 29.61"},
+
+    WorkingCase{"SurfaceCube", surfaceAreaPage, 0, false, {2}, "24.00", "a \u00d7 a \u00d7 6 = 2 \u00d7 2 \u00d7 6 = 24.00"},
+    WorkingCase{"SurfaceCuboid", surfaceAreaPage, 1, false, {2, 3, 4}, "52.00",
+        "(l \u00d7 b + h \u00d7 l + h \u00d7 b) \u00d7 2 = (3 \u00d7 4 + 2 \u00d7 3 + 2 \u00d7 4) \u00d7 2 = 52.00"},
+    WorkingCase{"SurfacePrism", surfaceAreaPage, 2, false, {2, 3, 4}, "39.30",
+        "b \u00d7 h + b \u00d7 l + 2 \u00d7 l \u00d7 \u221a(h \u00d7 h + b \u00d7 b \u00f7 4)"
+        " = 2 \u00d7 3 + 2 \u00d7 4 + 2 \u00d7 4 \u00d7 \u221a(3 \u00d7 3 + 2 \u00d7 2 \u00f7 4) = 39.30"},
+    WorkingCase{"SurfacePyramid", surfaceAreaPage, 3, false, {2, 3}, "16.65",
+        "2 \u00d7 b \u00d7 \u221a(h \u00d7 h + b \u00d7 b \u00f7 4) + b \u00d7 b"
+        " = 2 \u00d7 2 \u00d7 \u221a(3 \u00d7 3 + 2 \u00d7 2 \u00f7 4) + 2 \u00d7 2 = 16.65"},
+    WorkingCase{"SurfaceCylinder", surfaceAreaPage, 4, false, {2, 5}, "62.83",
+        "\u03c0 \u00d7 r \u00d7 2 \u00d7 h = 3.1415926536 \u00d7 2 \u00d7 2 \u00d7 5 = 62.83"},
+    WorkingCase{"SurfaceCylinderWithEnds", surfaceAreaPage, 4, true, {2, 5}, "87.96",
+        "2\u03c0 \u00d7 r \u00d7 (r + h) = 6.2831853072 \u00d7 2 \u00d7 (2 + 5) = 87.96"},
+    WorkingCase{"SurfaceSphere", surfaceAreaPage, 5, false, {1.5}, "28.27",
+        "r \u00d7 r \u00d7 4\u03c0 = 1.5 \u00d7 1.5 \u00d7 12.5663706144 = 28.27"},
+    WorkingCase{"SurfaceCone", surfaceAreaPage, 6, false, {3, 4}, "47.12",
+        "\u03c0 \u00d7 r \u00d7 \u221a(r \u00d7 r + h \u00d7 h) = 3.1415926536 \u00d7 3 \u00d7 \u221a(3 \u00d7 3 + 4 \u00d7 4) = 47.12"},
+    WorkingCase{"SurfaceConeWithBase", surfaceAreaPage, 6, true, {3, 4}, "75.40",
+        "\u03c0 \u00d7 r \u00d7 \u221a(r \u00d7 r + h \u00d7 h) + \u03c0 \u00d7 r \u00d7 r"
+        " = 3.1415926536 \u00d7 3 \u00d7 \u221a(3 \u00d7 3 + 4 \u00d7 4) + 3.1415926536 \u00d7 3 \u00d7 3 = 75.40"},
+    WorkingCase{"SurfaceTorus", surfaceAreaPage, 7, false, {3, 2}, "118.44",
+        "2\u03c0 \u00d7 \u03c0 \u00d7 r \u00d7 h = 6.2831853072 \u00d7 3.1415926536 \u00d7 3 \u00d7 2 = 118.44"},
+
+    WorkingCase{"VolumeCube", volumePage, 0, false, {3}, "27.00", "a \u00d7 a \u00d7 a = 3 \u00d7 3 \u00d7 3 = 27.00"},
+    WorkingCase{"VolumeCuboid", volumePage, 1, false, {2, 3, 4}, "24.00", "h \u00d7 l \u00d7 b = 2 \u00d7 3 \u00d7 4 = 24.00"},
+    WorkingCase{"VolumePrism", volumePage, 2, false, {2, 3, 4}, "12.00",
+        "b \u00d7 h \u00d7 l \u00f7 2 = 2 \u00d7 3 \u00d7 4 \u00f7 2 = 12.00"},
+    WorkingCase{"VolumePyramid", volumePage, 3, false, {2, 3, 4}, "8.00",
+        "b \u00d7 h \u00d7 l \u00f7 3 = 2 \u00d7 3 \u00d7 4 \u00f7 3 = 8.00"},
+    WorkingCase{"VolumeCylinder", volumePage, 4, false, {2, 5}, "62.83",
+        "r \u00d7 r \u00d7 \u03c0 \u00d7 h = 2 \u00d7 2 \u00d7 3.1415926536 \u00d7 5 = 62.83"},
+    WorkingCase{"VolumeSphere", volumePage, 5, false, {3}, "113.10",
+        "r \u00d7 r \u00d7 r \u00d7 4\u03c0 \u00f7 3 = 3 \u00d7 3 \u00d7 3 \u00d7 12.5663706144 \u00f7 3 = 113.10"},
+    WorkingCase{"VolumeCone", volumePage, 6, false, {3, 4}, "37.70",
+        "r \u00d7 r \u00d7 \u03c0 \u00d7 h \u00f7 3 = 3 \u00d7 3 \u00d7 3.1415926536 \u00d7 4 \u00f7 3 = 37.70"},
+    WorkingCase{"TruncatedCone", volumePage, 7, false, {1, 2, 3}, "21.99",
+        "\u03c0 \u00d7 h \u00d7 (d1 \u00d7 d1 + d1 \u00d7 d2 + d2 \u00d7 d2) \u00f7 3"
+        " = 3.1415926536 \u00d7 3 \u00d7 (1 \u00d7 1 + 1 \u00d7 2 + 2 \u00d7 2) \u00f7 3 = 21.99"},
+    WorkingCase{"Barrel", volumePage, 8, false, {6, 3, 4}, "64.40",
+        "\u03c0/12 \u00d7 h \u00d7 (d2 \u00d7 d2 \u00d7 2 + d1 \u00d7 d1)"
+        " = 0.2617993878 \u00d7 6 \u00d7 (4 \u00d7 4 \u00d7 2 + 3 \u00d7 3) = 64.40"},
+    WorkingCase{"VolumeTorus", volumePage, 9, false, {1, 2, 4}, "7.40",
+        "\u03c0 \u00d7 \u03c0 \u00d7 (h \u00d7 h) \u00d7 (d1 + d2) \u00f7 8"
+        " = 3.1415926536 \u00d7 3.1415926536 \u00d7 (1 \u00d7 1) \u00d7 (2 + 4) \u00f7 8 = 7.40"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers appear as the program read them, in their shortest form, and the
+// blank that pads a short answer is not part of the working.
+TEST(WorkingText, ShowsNumbersAsReadAndTheAnswerTrimmed)
+{
+    const ShownAnswer shown{.shape = &areaPage().shapes[4], .entries = {1e3, 0.001}, .decimals = 0, .answer = " 1"};
+    EXPECT_EQ(workingText(shown), "b \u00d7 h = 1000 \u00d7 0.001 = 1");
+}
+
+} // namespace

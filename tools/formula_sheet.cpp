@@ -1,0 +1,114 @@
+// Writes the formula sheet, docs/formulas.md, from the page tables: every
+// shape's measures, its formula and a worked example, as the program
+// computes and shows them.
+
+#include "core/circle_page.h"
+#include "core/number_text.h"
+#include "core/working.h"
+#include "pages/area_page.h"
+#include "pages/surface_area_page.h"
+#include "pages/volume_page.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+using namespace mensora;
+
+namespace {
+
+struct SheetPage {
+    std::string_view heading; // the tab's caption
+    const PageDefinition& (*definition)();
+};
+
+constexpr SheetPage sheetPages[] = {
+    {"Circumference & Diameter", circlePage},
+    {"Area", areaPage},
+    {"Surface Area", surfaceAreaPage},
+    {"Volume", volumePage},
+};
+
+// The example measures: 2, 3 and 4, except where those would make a shape
+// no pupil would draw.
+struct ExampleMeasures {
+    std::string_view title;
+    std::array<double, 3> entries;
+};
+
+constexpr ExampleMeasures specialExamples[] = {
+    {"Area of a Sector", {90, 2}},
+    // A tube as thick as the ring between the hole and the outer edge.
+    {"Volume of a Torus", {1, 2, 4}},
+};
+
+std::array<double, 3> exampleEntries(const ShapeDefinition& shape)
+{
+    for (const ExampleMeasures& example : specialExamples) {
+        if (example.title == shape.title)
+            return example.entries;
+    }
+    return {2, 3, 4};
+}
+
+void writeFormula(std::ostream& out, const ShapeDefinition& shape, bool ticked)
+{
+    const Expression& formula = ticked ? shape.optionFormula : shape.formula;
+    const std::array<double, 3> entries = exampleEntries(shape);
+    const Measures measures = {Extended(entries[0]), Extended(entries[1]), Extended(entries[2])};
+    const int decimals = 2;
+    const ShownAnswer shown{.shape = &shape, .optionTicked = ticked, .entries = entries, .decimals = decimals,
+        .answer = formatAnswer(formula.evaluate(measures).toDouble().value, decimals)};
+
+    std::array<std::string, 3> letters;
+    for (int entry = 0; entry < 3; ++entry)
+        letters[entry] = measureLetter(shape.captions[entry]);
+    out << "\nFormula: `" << printExpression(formula, letters, ConstantStyle::Letters) << "`\n";
+    out << "\nExample with " << measuresText(shown) << ":\n";
+    out << "\n    " << workingText(shown) << "\n";
+}
+
+void writeShape(std::ostream& out, const PageDefinition& page, const ShapeDefinition& shape)
+{
+    out << "\n### " << shape.title << "\n";
+    out << "\n| letter | measure |\n|---|---|\n";
+    for (int entry = 0; entry < shape.visibleEntries; ++entry) {
+        const std::string_view caption = shape.captions[entry];
+        const std::size_t equals = caption.find(" = ");
+        out << "| " << measureLetter(caption) << " | " << caption.substr(equals + 3) << " |\n";
+    }
+    writeFormula(out, shape, false);
+    if (shape.option >= 0) {
+        out << "\nWith \"" << page.options[shape.option].caption << "\" ticked:\n";
+        writeFormula(out, shape, true);
+    }
+}
+
+} // namespace
+
+// With a file name it writes the sheet there, else to the standard output.
+int main(int argc, char** argv)
+{
+    std::ofstream file;
+    if (argc > 1)
+        file.open(argv[1], std::ios::binary);
+    std::ostream& out = argc > 1 ? file : std::cout;
+    out << "# Mensora's formulas\n\n"
+           "How Mensora works out each answer. Every measure goes by the letter its\n"
+           "caption gives it. π stands for 3.1415926536, the value all formulas use,\n"
+           "and 2π, 4π and π/12 for 6.2831853072, 12.5663706144 and 0.2617993878.\n"
+           "The working is done in the order written: × and ÷ before + and −, from\n"
+           "left to right, and what is in parentheses first; √ is the square root of\n"
+           "all that its parentheses hold. Each example gives the formula, the same\n"
+           "with the numbers put in, and the answer with 2 decimal places.\n\n"
+           "This sheet is made from the program's own tables by the `formula_sheet`\n"
+           "program of the build; see the README.\n";
+    for (const SheetPage& sheetPage : sheetPages) {
+        const PageDefinition& page = sheetPage.definition();
+        out << "\n## " << sheetPage.heading << "\n";
+        for (const ShapeDefinition& shape : page.shapes)
+            writeShape(out, page, shape);
+    }
+    return out ? 0 : 1;
+}
