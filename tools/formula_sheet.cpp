@@ -37,7 +37,7 @@ struct ExampleMeasures {
     std::array<double, 3> entries;
 };
 
-constexpr ExampleMeasures specialExamples[] = {
+constexpr ExampleMeasures ownExamples[] = {
     {"Area of a Sector", {90, 2}},
     // A tube as thick as the ring between the hole and the outer edge.
     {"Volume of a Torus", {1, 2, 4}},
@@ -45,7 +45,7 @@ constexpr ExampleMeasures specialExamples[] = {
 
 std::array<double, 3> exampleEntries(const ShapeDefinition& shape)
 {
-    for (const ExampleMeasures& example : specialExamples) {
+    for (const ExampleMeasures& example : ownExamples) {
         if (example.title == shape.title)
             return example.entries;
     }
