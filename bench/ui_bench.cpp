@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabBar>
@@ -194,9 +195,10 @@ private:
 int runOne(int argc, char* argv[], int repeats, FILE* out)
 {
     QApplication app(argc, argv);
-    // A settings folder of its own, never the user's.
+    // A settings and data folder of its own, never the user's.
     QTemporaryDir folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
     Fonts::install();
     MainForm window(Settings::read());
     window.show();

@@ -8,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    mensora::Settings::nameApplication();
     mensora::Fonts::install();
     mensora::MainForm window(mensora::Settings::read());
     QObject::connect(&window, &mensora::MainForm::endRequested, &app, &QApplication::quit);

@@ -11,7 +11,9 @@
 #include "shell/main_menu.h"
 #include "shell/page_control.h"
 #include "shell/pictures.h"
+#include "shell/tape.h"
 #include "shell/tray.h"
+#include "shell/working_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace mensora {
 namespace {
@@ -40,6 +44,9 @@ constexpr SheetDefinition sheets[] = {
 };
 
 constexpr QSize clientSize(543, 480);
+
+// Posted at low priority, so that it comes after the paint of the answer.
+const QEvent::Type recordEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 QFrame* panel(QWidget* parent, const char* name, QRect place, int bevel)
 {
@@ -99,6 +106,7 @@ MainForm::MainForm(const StoredSettings& settings, Tray* tray, QWidget* parent)
     connect(menu_->exitAction(), &QAction::triggered, this, &MainForm::exitProgram);
     connect(menu_->minimiseAction(), &QAction::triggered, this, &MainForm::minimiseToTray);
     connect(menu_->helpAction(), &QAction::triggered, this, &MainForm::showHelp);
+    connect(menu_->workingAction(), &QAction::triggered, this, &MainForm::showWorking);
 
     tray_ = tray ? tray : new Tray;
     tray_->setParent(this);
@@ -235,6 +243,34 @@ void MainForm::showHelp()
     helpForm_->showAt(pos());
 }
 
+// The tape file is read, and the Working window made, when first needed.
+Tape& MainForm::openTape()
+{
+    if (!tape_)
+        tape_ = std::make_unique<Tape>(TapeFile::standardPath());
+    return *tape_;
+}
+
+void MainForm::showWorking()
+{
+    if (!workingForm_)
+        workingForm_ = new WorkingForm(openTape(), this);
+    workingForm_->showInFront();
+}
+
+void MainForm::customEvent(QEvent* event)
+{
+    if (event->type() == recordEvent)
+        recordShownAnswers();
+}
+
+void MainForm::recordShownAnswers()
+{
+    Tape& tape = openTape();
+    for (const ShownAnswer& shown : std::exchange(unrecorded_, {}))
+        tape.add(tapeRecord(shown, Tape::timeNow(), pageControl_->tabText(shown.page).toStdString()));
+}
+
 void MainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
@@ -289,6 +325,11 @@ void MainForm::mirror()
             target->setFocus(Qt::OtherFocusReason);
     }
     mirroring_ = false;
+    if (auto shown = calculator_.takeShownAnswer()) {
+        if (unrecorded_.empty())
+            QCoreApplication::postEvent(this, new QEvent(recordEvent), Qt::LowEventPriority);
+        unrecorded_.push_back(std::move(*shown));
+    }
 }
 
 } // namespace mensora

@@ -15,7 +15,9 @@ class CalculatorPageWidget;
 class HelpForm;
 class MainMenu;
 class PageControl;
+class Tape;
 class Tray;
+class WorkingForm;
 
 // The main window: title band, the page control with the calculator pages
 // and the About page, the menus and the tray icon, and the binding of the
@@ -29,6 +31,10 @@ public:
 
     const Calculator& calculator() const { return calculator_; }
     HelpForm* helpForm() const { return helpForm_; }
+    // Null until the first answer or the first opening of the Working
+    // window.
+    const Tape* tape() const { return tape_.get(); }
+    WorkingForm* workingForm() const { return workingForm_; }
 
 signals:
     // "Exit" after the settings were written, or "Close" from the tray.
@@ -37,6 +43,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     QWidget* buildTitleBand(QWidget* parent);
@@ -47,6 +54,9 @@ private:
     void minimiseToTray();
     void restoreFromTray();
     void showHelp();
+    void showWorking();
+    Tape& openTape();
+    void recordShownAnswers();
     void pageChanged(int page);
     void focusChanged(QWidget* old, QWidget* now);
     void mirror();
@@ -57,6 +67,9 @@ private:
     MainMenu* menu_ = nullptr;
     Tray* tray_ = nullptr;
     HelpForm* helpForm_ = nullptr;
+    std::unique_ptr<Tape> tape_;
+    WorkingForm* workingForm_ = nullptr;
+    std::vector<ShownAnswer> unrecorded_; // shown, waiting for the paint to finish
     std::vector<CalculatorPageWidget*> pages_; // null until the sheet is first shown
     std::vector<bool> sheetBuilt_;
     bool mirroring_ = false;

@@ -28,6 +28,7 @@ MainMenu::MainMenu(QMenuBar* bar, int decimals)
     : QObject(bar)
     , exit_(namedAction(bar, "Exit1", "E&xit"))
     , minimise_(namedAction(bar, "Minimise1", "Minimise"))
+    , working_(namedAction(bar, "Working1", "&Working"))
     , help_(namedAction(bar, "Help1", "Help"))
 {
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -46,6 +47,7 @@ MainMenu::MainMenu(QMenuBar* bar, int decimals)
         });
         decimalItems_[count] = item;
     }
+    bar->addAction(working_);
     bar->addAction(help_);
     checkDecimals(decimals);
 }

@@ -11,7 +11,7 @@ class QMenuBar;
 namespace mensora {
 
 // The menu bar: "E&xit", "Minimise", "&Decimal Point" with its eleven
-// choices, and "Help".
+// choices, "&Working" and "Help".
 class MainMenu : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ public:
     void checkDecimals(int decimals);
     QAction* exitAction() const { return exit_; }
     QAction* minimiseAction() const { return minimise_; }
+    QAction* workingAction() const { return working_; }
     QAction* helpAction() const { return help_; }
 
 signals:
@@ -29,6 +30,7 @@ signals:
 private:
     QAction* exit_;
     QAction* minimise_;
+    QAction* working_;
     QAction* help_;
     std::array<QAction*, 11> decimalItems_{};
 };

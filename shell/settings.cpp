@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QVariant>
 
@@ -31,6 +32,15 @@ QString describe(QSettings::Status status, const QString& file)
 }
 
 } // namespace
+
+void Settings::nameApplication()
+{
+    // Until named, the application is called after its program file.
+    if (!QCoreApplication::organizationName().isEmpty())
+        return;
+    QCoreApplication::setOrganizationName(organisation);
+    QCoreApplication::setApplicationName(application);
+}
 
 std::optional<int> Settings::wholeNumber(const QString& text)
 {

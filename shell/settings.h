@@ -34,6 +34,10 @@ public:
     // int would become a REG_DWORD.
     static std::array<std::pair<QString, QVariant>, 3> entries(const StoredSettings& values);
 
+    // Names the application "Mensora" of "Quillon Works" unless it has an
+    // organisation already: its data folder is named after them.
+    static void nameApplication();
+
     // Whole-number text: an optional minus sign and digits, within 32 bits.
     static std::optional<int> wholeNumber(const QString& text);
 };

@@ -78,7 +78,7 @@ private slots:
         QStringList captions;
         for (QAction* item : items)
             captions << item->text();
-        QCOMPARE(captions, (QStringList{"E&xit", "Minimise", "&Decimal Point", "Help"}));
+        QCOMPARE(captions, (QStringList{"E&xit", "Minimise", "&Decimal Point", "&Working", "Help"}));
         QStringList decimalCaptions;
         for (QAction* item : items[2]->menu()->actions())
             decimalCaptions << item->text();

@@ -356,9 +356,11 @@ private:
 
     void clickSomewhere()
     {
+        // The main window's own controls: the Working window's buttons open
+        // file and print dialogs.
         QList<QWidget*> visible;
         for (QWidget* widget : ui_->window->findChildren<QWidget*>()) {
-            if (widget->isVisible() && !widget->rect().isEmpty())
+            if (widget->window() == ui_->window.get() && widget->isVisible() && !widget->rect().isEmpty())
                 visible << widget;
         }
         QWidget* target = visible[random_->below(static_cast<int>(visible.size()))];

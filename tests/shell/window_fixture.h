@@ -4,6 +4,7 @@
 #include "shell/settings.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
@@ -16,13 +17,14 @@
 
 namespace mensora::testing {
 
-// Settings in a folder of the test's own, never the user's.
+// Settings and the tape in a folder of the test's own, never the user's.
 class SettingsSandbox {
 public:
     SettingsSandbox()
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.path()));
     }
     QString path() const { return folder_.path(); }
     QString file() const { return folder_.path() + QStringLiteral("/Quillon Works/Mensora.conf"); }

@@ -1,0 +1,305 @@
+#include "shell/working_form.h"
+
+#include "shell/tape.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace mensora {
+namespace {
+
+const QString windowCaption = QStringLiteral("Working");
+constexpr int noteRole = Qt::UserRole;
+constexpr int recordMargin = 6;
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList lines(const TapeRecord& record)
+{
+    QStringList result;
+    for (const std::string& line : recordLines(record))
+        result << fromUtf8(line);
+    return result;
+}
+
+// The time and the page of a record, as a side note to its title.
+QString note(const TapeRecord& record)
+{
+    const QDateTime time = QDateTime::fromString(fromUtf8(record.time), Qt::ISODate);
+    const QString when = time.isValid() ? time.toString(QStringLiteral("d MMM yyyy, HH:mm")) : fromUtf8(record.time);
+    return when + QStringLiteral(" \u00b7 ") + fromUtf8(record.page);
+}
+
+// Draws a record as its lines: the title in bold with the time and page
+// beside it in grey as far as they fit, then the measures and the working,
+// the answer in bold.
+class RecordDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem background = option;
+        initStyleOption(&background, index);
+        background.text.clear();
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &background, painter, view);
+
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorRole ink = selected ? QPalette::HighlightedText : QPalette::Text;
+        const QStringList text = index.data().toString().split(u'\n');
+        QRect line = option.rect.adjusted(recordMargin, recordMargin, -recordMargin, 0);
+        line.setHeight(option.fontMetrics.lineSpacing());
+        const QFont bold = titleFont(option.font);
+        painter->save();
+        painter->setFont(bold);
+        painter->setPen(option.palette.color(ink));
+        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text.value(0));
+        const int noteSpace = line.width() - QFontMetrics(bold).horizontalAdvance(text.value(0)) - 2 * recordMargin;
+        const QString shortNote = option.fontMetrics.elidedText(index.data(noteRole).toString(), Qt::ElideRight, noteSpace);
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(selected ? ink : QPalette::PlaceholderText));
+        painter->drawText(line, Qt::AlignRight | Qt::AlignVCenter, shortNote);
+        painter->setPen(option.palette.color(ink));
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            line.translate(0, line.height());
+            painter->setFont(i + 1 == text.size() ? bold : option.font);
+            painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text[i]);
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QStringList text = index.data().toString().split(u'\n');
+        const QFontMetrics bold(titleFont(option.font));
+        int width = 0;
+        for (const QString& line : text)
+            width = std::max(width, bold.horizontalAdvance(line));
+        return {width + 2 * recordMargin, static_cast<int>(text.size()) * option.fontMetrics.lineSpacing() + 2 * recordMargin};
+    }
+
+private:
+    static QFont titleFont(QFont font)
+    {
+        font.setBold(true);
+        return font;
+    }
+};
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* result = new QPushButton(QString::fromUtf8(caption), parent);
+    result->setObjectName(QLatin1String(name));
+    result->setAutoDefault(false);
+    return result;
+}
+
+// The records as a printed sheet: a heading, then each record's lines with
+// its title and answer in bold.
+QString sheetHtml(const std::deque<TapeRecord>& records)
+{
+    QString html = QStringLiteral("<h2>Working</h2>");
+    for (const TapeRecord& record : records) {
+        const QStringList text = lines(record);
+        html += QStringLiteral("<p style=\"margin-top: 14px;\"><b>%1</b> &nbsp; <span style=\"color: #666666;\">%2</span>")
+                    .arg(text.value(0).toHtmlEscaped(), note(record).toHtmlEscaped());
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            const QString line = text[i].toHtmlEscaped();
+            html += QStringLiteral("<br>") + (i + 1 == text.size() ? QStringLiteral("<b>%1</b>").arg(line) : line);
+        }
+        html += QStringLiteral("</p>");
+    }
+    return html;
+}
+
+} // namespace
+
+WorkingForm::WorkingForm(Tape& tape, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window)
+    , tape_(tape)
+{
+    setObjectName(QStringLiteral("WorkingForm"));
+    setWindowTitle(windowCaption);
+    resize(480, 520);
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("WorkingRecords"));
+    list_->setAccessibleName(QStringLiteral("Records of the working"));
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setItemDelegate(new RecordDelegate(list_));
+    list_->setAlternatingRowColors(true);
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("WorkingNotice"));
+    notice_->setStyleSheet(QStringLiteral("color: #a00000;"));
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* copyButton = button(this, "CopyWorking", "&Copy");
+    QPushButton* saveButton = button(this, "SaveWorking", "&Save...");
+    QPushButton* printButton = button(this, "PrintWorking", "&Print...");
+    QPushButton* clearButton = button(this, "ClearWorking", "C&lear");
+    for (QPushButton* each : {copyButton, saveButton, printButton})
+        buttons->addWidget(each);
+    buttons->addStretch();
+    buttons->addWidget(clearButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addWidget(notice_);
+    layout->addLayout(buttons);
+
+    connect(copyButton, &QPushButton::clicked, this, &WorkingForm::copy);
+    connect(saveButton, &QPushButton::clicked, this, &WorkingForm::chooseFileAndSave);
+    connect(printButton, &QPushButton::clicked, this, &WorkingForm::chooseAndPrint);
+    connect(clearButton, &QPushButton::clicked, this, &WorkingForm::confirmClear);
+    connect(&tape_, &Tape::added, this, &WorkingForm::addNewest);
+    connect(&tape_, &Tape::cleared, this, &WorkingForm::fill);
+    connect(&tape_, &Tape::noticeChanged, this, &WorkingForm::showNotice);
+    fill();
+    showNotice();
+}
+
+void WorkingForm::showInFront()
+{
+    // At first beside the main window, where it covers none of it.
+    if (!placed_ && parentWidget()) {
+        placed_ = true;
+        const QRect main = parentWidget()->frameGeometry();
+        const QRect screen = parentWidget()->screen()->availableGeometry();
+        QPoint place(main.right() + 8, main.top());
+        if (place.x() + width() > screen.right())
+            place.setX(std::max(screen.left(), main.left() - width() - 8));
+        move(place);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void WorkingForm::fill()
+{
+    list_->clear();
+    for (std::size_t i = 0; i < tape_.records().size(); ++i)
+        addNewest();
+}
+
+// The records are added in order, so the item to add is the record at the
+// list's end; the oldest goes when the tape is full.
+void WorkingForm::addNewest()
+{
+    const auto& records = tape_.records();
+    while (list_->count() >= static_cast<int>(records.size()))
+        delete list_->takeItem(0);
+    const TapeRecord& record = records[list_->count()];
+    auto* item = new QListWidgetItem(lines(record).join(u'\n'), list_);
+    item->setData(noteRole, note(record));
+    list_->scrollToBottom();
+}
+
+void WorkingForm::showNotice()
+{
+    notice_->setText(tape_.notice());
+    notice_->setVisible(!tape_.notice().isEmpty());
+}
+
+std::vector<TapeRecord> WorkingForm::chosenRecords() const
+{
+    const auto& records = tape_.records();
+    std::vector<TapeRecord> chosen;
+    for (int row = 0; row < list_->count(); ++row) {
+        if (list_->item(row)->isSelected())
+            chosen.push_back(records[row]);
+    }
+    if (chosen.empty())
+        chosen.assign(records.begin(), records.end());
+    return chosen;
+}
+
+QString WorkingForm::recordsText() const
+{
+    return fromUtf8(plainText(chosenRecords()));
+}
+
+void WorkingForm::copy()
+{
+    QApplication::clipboard()->setText(recordsText());
+}
+
+std::optional<QString> WorkingForm::save(const QString& fileName) const
+{
+    const std::vector<TapeRecord> records(tape_.records().begin(), tape_.records().end());
+    const bool plain = fileName.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+    const std::string text = plain ? plainText(records) : csvText(records);
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size())
+        && file.commit())
+        return std::nullopt;
+    return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
+}
+
+void WorkingForm::chooseFileAndSave()
+{
+    const QString csvFilter = QStringLiteral("CSV files (*.csv)");
+    const QString textFilter = QStringLiteral("Text files (*.txt)");
+    QString filter = csvFilter;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Working"),
+                                                    folder + QStringLiteral("/working.csv"),
+                                                    csvFilter + QStringLiteral(";;") + textFilter, &filter);
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += filter == textFilter ? QStringLiteral(".txt") : QStringLiteral(".csv");
+    if (const auto failure = save(fileName))
+        QMessageBox::warning(this, windowCaption, *failure);
+}
+
+void WorkingForm::print(QPrinter& printer) const
+{
+    QTextDocument sheet;
+    sheet.setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 11));
+    sheet.setHtml(sheetHtml(tape_.records()));
+    sheet.print(&printer);
+}
+
+// The print dialog also offers a PDF file instead of a printer.
+void WorkingForm::chooseAndPrint()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print the Working"));
+    if (dialog.exec() == QDialog::Accepted)
+        print(printer);
+}
+
+void WorkingForm::confirmClear()
+{
+    const auto answer = QMessageBox::question(this, windowCaption,
+                                              QStringLiteral("Clear the tape? Every record of the working is removed."),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        tape_.clear();
+}
+
+} // namespace mensora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/tape.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPrinter;
+
+namespace mensora {
+
+class Tape;
+
+// The Working window: the tape's records, newest last, each laid out as a
+// pupil writes it, with buttons to copy, save, print and clear them. A
+// window of its own above the main window, which stays usable beside it.
+class WorkingForm : public QWidget {
+    Q_OBJECT
+public:
+    WorkingForm(Tape& tape, QWidget* mainWindow);
+
+    // Shows the window, brings it to the front and gives it the keyboard.
+    void showInFront();
+
+    // The selected records, or all when none is selected, as text.
+    QString recordsText() const;
+    // Writes every record to `fileName`: plain text for a name ending in
+    // ".txt", CSV as the tape file holds them otherwise. Returns the
+    // failure's text, if any.
+    std::optional<QString> save(const QString& fileName) const;
+    void print(QPrinter& printer) const;
+
+private:
+    void addNewest();
+    void fill();
+    void showNotice();
+    void copy();
+    void chooseFileAndSave();
+    void chooseAndPrint();
+    void confirmClear();
+    std::vector<TapeRecord> chosenRecords() const;
+
+    Tape& tape_;
+    QListWidget* list_;
+    QLabel* notice_;
+    bool placed_ = false;
+};
+
+} // namespace mensora

@@ -1,0 +1,231 @@
+#include "shell/fonts.h"
+#include "shell/tape.h"
+#include "shell/working_form.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+
+using namespace mensora;
+using namespace mensora::testing;
+
+namespace {
+
+// Answers the Clear question, as the user would, when it opens.
+void answerNextQuestion(QMessageBox::StandardButton answer)
+{
+    QTimer::singleShot(0, qApp, [answer] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(answer)->click();
+    });
+}
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// Lets the records of answers shown be written: they wait for the paint.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The Working window and the tape behind it, in the real main window.
+class WorkingWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<PageWindow> ui_;
+
+    static QString tapePath() { return qEnvironmentVariable("XDG_DATA_HOME") + "/Quillon Works/Mensora/working.csv"; }
+    QAction* action(const char* name) const { return ui_->window->findChild<QAction*>(name); }
+    WorkingForm* openWorking() const
+    {
+        action("Working1")->trigger();
+        return ui_->window->workingForm();
+    }
+    QListWidget* records() const { return ui_->window->workingForm()->findChild<QListWidget*>("WorkingRecords"); }
+    void calculateCircle(const QString& radius)
+    {
+        if (!radius.isEmpty()) {
+            auto* entry = ui_->find<QLineEdit>("CIRCInput1");
+            QApplication::clipboard()->setText(radius);
+            entry->selectAll();
+            entry->paste();
+        }
+        ui_->calculate();
+        settle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Fonts::install();
+        Settings::nameApplication();
+    }
+    void init() { ui_ = std::make_unique<PageWindow>(0); }
+    void cleanup() { ui_.reset(); }
+
+    // Start-up reads no tape and makes no Working window.
+    void madeWhenFirstNeeded()
+    {
+        ui_.reset();
+        SettingsSandbox sandbox;
+        QDir().mkpath(QFileInfo(tapePath()).path());
+        QFile garbage(tapePath());
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("not a tape");
+        garbage.close();
+        WindowFixture ui;
+        settle();
+        QVERIFY(!ui.window->tape());
+        QVERIFY(!ui.window->findChild<WorkingForm*>());
+        QVERIFY(!QFile::exists(tapePath() + ".bad"));
+
+        ui.window->findChild<QAction*>("Working1")->trigger();
+        QVERIFY(QFile::exists(tapePath() + ".bad"));
+        auto* notice = ui.window->workingForm()->findChild<QLabel*>("WorkingNotice");
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->text().contains("working.csv.bad"));
+    }
+
+    void altWOpensTheWindowInFront()
+    {
+        QTest::keyClick(ui_->window.get(), Qt::Key_W, Qt::AltModifier);
+        WorkingForm* working = ui_->window->workingForm();
+        QVERIFY(working);
+        QVERIFY(QTest::qWaitForWindowActive(working));
+        QCOMPARE(working->parentWidget(), ui_->window.get());
+        QVERIFY(working->isWindow());
+        QCOMPARE(working->windowTitle(), QStringLiteral("Working"));
+
+        ui_->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ui_->window.get()));
+        action("Working1")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(working));
+        QCOMPARE(ui_->window->findChildren<WorkingForm*>().size(), 1);
+    }
+
+    void answersShownAreRecorded_data()
+    {
+        QTest::addColumn<QString>("radius");
+        QTest::addColumn<int>("decimalChoice"); // -1 for none
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("calculate") << "2" << -1 << QStringList{"12.57"};
+        QTest::newRow("decimal choice recalculates") << "2" << 4 << QStringList{"12.57", "12.5664"};
+        QTest::newRow("missing measure") << "" << 3 << QStringList{};
+        QTest::newRow("overflow") << "1e400" << 3 << QStringList{};
+    }
+    // Each answer appears in the open window, and the main window keeps the
+    // keyboard.
+    void answersShownAreRecorded()
+    {
+        QFETCH(QString, radius);
+        QFETCH(int, decimalChoice);
+        QFETCH(QStringList, answers);
+        openWorking();
+        BoxCatcher boxes;
+        calculateCircle(radius);
+        if (decimalChoice >= 0) {
+            action(qPrintable(QStringLiteral("DP%1").arg(decimalChoice)))->trigger();
+            settle();
+        }
+        QStringList recorded;
+        for (const TapeRecord& record : ui_->window->tape()->records())
+            recorded << text(record.answer);
+        QCOMPARE(recorded, answers);
+        QCOMPARE(records()->count(), int(answers.size()));
+        QCOMPARE(boxes.boxes.isEmpty(), !answers.isEmpty());
+        // A closed box gives the activation back only where a window
+        // manager runs.
+        if (answers.isEmpty())
+            return;
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(ui_->window.get()));
+        const TapeRecord& last = ui_->window->tape()->records().back();
+        QCOMPARE(text(last.page), "Circumference & Diameter");
+        QCOMPARE(text(last.shape), "Circumference of a Circle");
+        QCOMPARE(text(last.measures), "r = 2");
+        QCOMPARE(last.decimals, decimalChoice >= 0 ? decimalChoice : 2);
+        QVERIFY(QFile::exists(tapePath()));
+    }
+
+    void copyTakesTheSelectedRecordsOrAll()
+    {
+        calculateCircle("2");
+        calculateCircle("3");
+        WorkingForm* working = openWorking();
+        const auto& tape = ui_->window->tape()->records();
+        auto* copy = working->findChild<QPushButton*>("CopyWorking");
+        copy->click();
+        QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[0], tape[1]}})));
+        records()->item(1)->setSelected(true);
+        copy->click();
+        QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[1]}})));
+    }
+
+    void saveWritesCsvOrText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("csv") << "sheet.csv" << false;
+        QTest::newRow("text") << "sheet.txt" << true;
+    }
+    void saveWritesCsvOrText()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        calculateCircle("2");
+        WorkingForm* working = openWorking();
+        QTemporaryDir folder;
+        QVERIFY(!working->save(folder.filePath(name)));
+        QFile saved(folder.filePath(name));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const std::vector<TapeRecord> tape(ui_->window->tape()->records().begin(), ui_->window->tape()->records().end());
+        QCOMPARE(saved.readAll(), QByteArray::fromStdString(plain ? plainText(tape) : csvText(tape)));
+        QVERIFY(working->save(folder.filePath("missing/" + name)).has_value());
+    }
+
+    void printsToPdf()
+    {
+        calculateCircle("2");
+        QTemporaryDir folder;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath("working.pdf"));
+        openWorking()->print(printer);
+        QFile pdf(folder.filePath("working.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    void clearAsksFirst()
+    {
+        calculateCircle("2");
+        WorkingForm* working = openWorking();
+        auto* clear = working->findChild<QPushButton*>("ClearWorking");
+        answerNextQuestion(QMessageBox::No);
+        clear->click();
+        QCOMPARE(records()->count(), 1);
+        answerNextQuestion(QMessageBox::Yes);
+        clear->click();
+        QCOMPARE(records()->count(), 0);
+        QVERIFY(ui_->window->tape()->records().empty());
+        QFile file(tapePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("time,page,shape,measures,decimals,answer,working\r\n"));
+    }
+};
+
+QTEST_MAIN(WorkingWindowTest)
+#include "working_window_test.moc"
