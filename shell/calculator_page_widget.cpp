@@ -76,7 +76,11 @@ CalculatorPageWidget::CalculatorPageWidget(Calculator& calculator, int page, QWi
     for (const OptionDefinition& option : definition_.options) {
         auto* box = placed(new QCheckBox(text(option.caption), sheet), option.name, option.place);
         const int index = static_cast<int>(options_.size());
-        connect(box, &QCheckBox::clicked, this, [this, index] { act([&] { calculator_.optionClicked(page_, index); }); });
+        // Toggled, not clicked: a screen reader's toggle action clicks nothing.
+        connect(box, &QCheckBox::toggled, this, [this, index] {
+            if (!mirroring_)
+                act([&] { calculator_.optionClicked(page_, index); });
+        });
         options_.push_back(box);
     }
 
@@ -158,6 +162,11 @@ void CalculatorPageWidget::buildPictures(QWidget* sheet)
     for (const PictureDefinition& definition : definition_.pictures) {
         auto* picture = placed(new PictureBox(text(definition.fileName()), definition.fit, sheet), definition.name, definition.place);
         picture->setAccessibleName(text(definition.text));
+        // The name says what the picture shows; the description says what
+        // it is there for.
+        picture->setAccessibleDescription(definition.text.starts_with("Formula")
+                                              ? QStringLiteral("How the answer is worked out from the measures")
+                                              : QStringLiteral("The shape with its measures marked by their letters"));
         pictures_.push_back(picture);
     }
 }

@@ -1,6 +1,7 @@
 #include "shell/page_controls.h"
 
 #include "core/entry_rules.h"
+#include "shell/accessible_controls.h"
 #include "shell/fonts.h"
 #include "shell/pictures.h"
 
@@ -18,6 +19,7 @@ ShapeButton::ShapeButton(const QString& caption, int index, QWidget* parent)
     , index_(index)
 {
     setAutoExclusive(false);
+    installAccessibleControls();
 }
 
 void ShapeButton::mousePressEvent(QMouseEvent* event)
@@ -144,6 +146,7 @@ AnswerField::AnswerField(int pixelHeight, QWidget* parent)
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::red);
     setPalette(colours);
+    installAccessibleControls();
 }
 
 DescriptionBox::DescriptionBox(QWidget* parent)
@@ -208,6 +211,7 @@ PictureBox::PictureBox(const QString& file, PictureFit fit, QWidget* parent)
     , file_(file)
     , fit_(fit)
 {
+    installAccessibleControls();
 }
 
 QImage PictureBox::image() const

@@ -18,6 +18,12 @@ class ShapeButton : public QRadioButton {
 public:
     ShapeButton(const QString& caption, int index, QWidget* parent);
     int index() const { return index_; }
+    // Chooses the shape as a click does, for a screen reader's press.
+    void choose()
+    {
+        emit shapePressed(index_);
+        emit shapeReleased(index_, true);
+    }
 
 signals:
     void shapePressed(int index);

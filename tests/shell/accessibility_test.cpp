@@ -43,6 +43,10 @@ private:
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
     void type(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+    QAccessibleInterface* face(const QString& name) const
+    {
+        return QAccessible::queryAccessibleInterface(ui_->find(name));
+    }
 
 private slots:
     void initTestCase() { Fonts::install(); }
@@ -87,6 +91,44 @@ private slots:
                 QVERIFY2(!accessibleName(widget).isEmpty() || widget->objectName().endsWith(u"input1"),
                          qPrintable(widget->objectName()));
         }
+    }
+
+    // The kind of control a screen reader announces for each of a page's
+    // controls, on every calculator page.
+    void rolesAReaderExpects()
+    {
+        const Calculator& calc = ui_->window->calculator();
+        for (int page = 0; page < calc.pageCount(); ++page) {
+            ui_->find<QTabWidget>("PageControl")->setCurrentIndex(page);
+            const PageDefinition& definition = calc.definition(page);
+            const QString list = text(definition.shapeListName);
+            QCOMPARE(face(list)->role(), QAccessible::Grouping);
+            QCOMPARE(face(list + QStringLiteral("Item0"))->role(), QAccessible::RadioButton);
+            QVERIFY(face(list + QStringLiteral("Item0"))->state().checkable);
+            const QAccessibleInterface* answer = face(text(definition.answer.name));
+            QCOMPARE(answer->role(), QAccessible::EditableText);
+            QVERIFY(answer->state().readOnly && !answer->state().editable);
+            for (const PictureDefinition& picture : definition.pictures) {
+                QCOMPARE(face(text(picture.name))->role(), QAccessible::Graphic);
+                QVERIFY(!face(text(picture.name))->text(QAccessible::Description).isEmpty());
+            }
+            for (const OptionDefinition& option : definition.options)
+                QCOMPARE(face(text(option.name))->role(), QAccessible::CheckBox);
+        }
+    }
+
+    // A reader's press chooses a shape and its toggle ticks an option, as
+    // clicks do.
+    void readerActionsReachTheModel()
+    {
+        ui_->find<QTabWidget>("PageControl")->setCurrentIndex(2);
+        face("GOSAItem4")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cylinder"));
+        face("WithEnds")->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        ui_->find<QLineEdit>("GOSAinput1")->setText("2");
+        ui_->find<QLineEdit>("GOSAinput2")->setText("5");
+        QTest::mouseClick(ui_->find("CalcButtonSArea"), Qt::LeftButton);
+        QCOMPARE(ui_->text("GOSAanswer"), QStringLiteral("87.96"));
     }
 
     void oneCalculationPerPageByKeyboardAlone()
