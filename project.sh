@@ -12,6 +12,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix googletest wine wine64
+    xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
 )
 
 install_missing() {
@@ -43,14 +44,16 @@ windows_tests() {
 
 # Every test again with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer; any report ends the test program with a
-# failure. The package tests need the normal build and are left out.
+# failure. The package tests need the normal build and are left out, and so
+# is the accessibility-bus test, whose D-Bus and GLib libraries are not
+# built with the sanitizers.
 sanitizer_tests() {
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMENSORA_SANITIZE=ON -DMENSORA_BENCH=OFF
     cmake --build build-asan -j"$(nproc)"
     ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE package
+        ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE 'package|atspi'
 }
 
 # The fuzz targets, built with clang's libFuzzer, each for
