@@ -10,12 +10,18 @@ usage: atspi_test.py PROGRAM
 """
 
 import os
+import selectors
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
+import warnings
+
+# The Atspi bindings of Debian 12 mark the action names as deprecated for a
+# successor they do not have yet.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 SKIP = 77
 WAIT = 15  # seconds for any one thing to happen
@@ -66,7 +72,6 @@ class Processes:
 
 def first_line(process, what):
     """The first line a starting server writes, within the time allowed."""
-    import selectors
     with selectors.DefaultSelector() as selector:
         selector.register(process.stdout, selectors.EVENT_READ)
         check(selector.select(WAIT), what + " did not start")
@@ -130,9 +135,10 @@ def switch_accessibility_on():
 class Reader:
     """What a screen reader sees of one application, and what it hears."""
 
-    def __init__(self, Atspi, GLib, name):
+    def __init__(self, Atspi, GLib, name, program):
         self.Atspi = Atspi
         self.GLib = GLib
+        self.program = program
         self.events = []
         self.listener = Atspi.EventListener.new(lambda event: self.events.append(
             (event.type, event.source, event.any_data)))
@@ -149,6 +155,7 @@ class Reader:
     def wait(self, find, what):
         deadline = time.monotonic() + WAIT
         while True:
+            check(self.program.poll() is None, "the program ended while waiting for " + what)
             self.pump()
             try:
                 found = find()
@@ -195,14 +202,13 @@ class Reader:
         return self.wait(lambda: (self.all(root, role, name) or [None])[0], "%s %r" % (role, name))
 
     def act(self, node, action):
-        face = node.get_action_iface()
-        check(face is not None, node.get_name() + " has no actions")
-        names = [face.get_action_name(i) for i in range(face.get_n_actions())]
+        Action = self.Atspi.Action
+        names = [Action.get_action_name(node, i) for i in range(Action.get_n_actions(node))]
         check(action in names, "%s offers %s, not %s" % (node.get_name(), names, action))
-        face.do_action(names.index(action))
+        Action.do_action(node, names.index(action))
 
     def text(self, node):
-        return node.get_text_iface().get_text(0, -1)
+        return self.Atspi.Text.get_text(node, 0, -1)
 
 
 def drive(program, env, processes):
@@ -211,9 +217,9 @@ def drive(program, env, processes):
     gi.require_version("Atspi", "2.0")
     from gi.repository import Atspi, GLib
     switch_accessibility_on()
-    processes.start([program], env)
+    started = processes.start([program], env)
     Atspi.init()
-    reader = Reader(Atspi, GLib, "Mensora")
+    reader = Reader(Atspi, GLib, "Mensora", started)
     # The main window's title carries the version.
     window = reader.wait(lambda: [node for node in reader.all(reader.app, "frame")
                                   if node.get_name().startswith("Mensora v")], "the main window")[0]
@@ -264,7 +270,7 @@ def drive(program, env, processes):
         # The measures: all but the last through the editable text, the last
         # typed as keys.
         for entry, measure in zip(entries, measures[:-1]):
-            entry.get_editable_text_iface().set_text_contents(measure)
+            Atspi.EditableText.set_text_contents(entry, measure)
         last = entries[len(measures) - 1]
         # Without a window manager the window takes the keys once given the
         # X input focus.
@@ -297,6 +303,8 @@ def main():
         print("skipped: no python3-gi with gir1.2-atspi-2.0")
         return SKIP
     processes = Processes()
+    # A stop from outside still ends everything started, through the finally.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     started = time.monotonic()
     with tempfile.TemporaryDirectory() as home:
         try:
