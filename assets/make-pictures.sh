@@ -46,3 +46,8 @@ for size in 16 22 24 32 48 64 128 256; do
     convert "$tmp/icon.png" -strip "icons/hicolor/${size}x${size}/apps/mensora.png"
 done
 echo "rendered the desktop icon into icons/"
+
+# The Windows icon: the same drawings at seven sizes in one .ico file.
+convert $(for size in 16 24 32 48 64 128 256; do echo "icons/hicolor/${size}x${size}/apps/mensora.png"; done) \
+    -strip mensora.ico
+echo "rendered the Windows icon into mensora.ico"

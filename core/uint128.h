@@ -13,7 +13,9 @@ namespace mensora {
 
 // An unsigned 128-bit whole number as two 64-bit halves, in plain C++:
 // arithmetic modulo 2^128, shifts by 0 to 127 places, and division by a
-// 64-bit divisor, which is all the extended arithmetic needs.
+// 64-bit divisor, which is all the extended arithmetic needs. MSVC's
+// _umul128 and _udiv128 do the wide steps where it offers them, unless the
+// plain form is asked for.
 class PortableUint128 {
 public:
     constexpr PortableUint128() = default;

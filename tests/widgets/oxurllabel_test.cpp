@@ -170,7 +170,7 @@ void OxUrlLabelTest::buildUrl_data()
     QTest::addColumn<QString>("cc");
     QTest::addColumn<QString>("expected");
 
-    using enum UrlType;
+    using enum OxUrlLabel::TUrlType;
     const QStringList body{"b", ""};
     // The mail parts are set on every other kind to show that they are ignored.
     QTest::newRow("custom, no prefix") << utCustom << "" << "abc" << "s" << body << "x" << "y" << "abc";
@@ -231,7 +231,7 @@ void OxUrlLabelTest::linkPropertiesRefreshHint_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<bool>("refreshes");
 
-    using enum UrlType;
+    using enum OxUrlLabel::TUrlType;
     QTest::newRow("URL") << utMail << QByteArray("URL") << QVariant("xyz") << true;
     QTest::newRow("URLType") << utMail << QByteArray("URLType") << QVariant::fromValue(utNews) << true;
     QTest::newRow("MailSubject") << utMail << QByteArray("MailSubject") << QVariant("s") << true;
