@@ -33,7 +33,7 @@ public:
     HelpForm* helpForm() const { return helpForm_; }
     // Null until the first answer or the first opening of the Working
     // window.
-    const Tape* tape() const { return tape_.get(); }
+    Tape* tape() const { return tape_.get(); }
     WorkingForm* workingForm() const { return workingForm_; }
 
 signals:

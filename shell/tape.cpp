@@ -1,36 +1,105 @@
 #include "shell/tape.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 
-#include <algorithm>
 #include <cstdlib>
-#include <iterator>
+#include <memory>
 
 namespace mensora {
 
 Tape::Tape(const QString& path, QObject* parent)
     : QObject(parent)
+    , path_(path)
     , file_(path)
+    , writerContext_(std::make_unique<QObject>())
 {
-    TapeFile::Loaded loaded = file_.load();
-    const std::size_t kept = std::min(loaded.records.size(), tapeCapacity);
-    records_.assign(std::make_move_iterator(loaded.records.end() - kept), std::make_move_iterator(loaded.records.end()));
-    if (loaded.outcome == TapeFile::Outcome::Unwritable)
-        fileFailed();
-    else if (loaded.outcome == TapeFile::Outcome::MovedAside)
-        notice_ = QStringLiteral("The tape file could not be read: it was moved to %1.bad and the tape starts empty.")
-                      .arg(QDir::toNativeSeparators(path));
+    writer_.setObjectName(QStringLiteral("TapeWriter"));
+    writerContext_->moveToThread(&writer_);
+    writer_.start();
+    inWriter([this] {
+        auto loaded = std::make_shared<TapeFile::Loaded>(file_.load());
+        writerFailed_ = loaded->outcome == TapeFile::Outcome::Unwritable;
+        QMetaObject::invokeMethod(
+            this, [this, loaded] { takeLoaded(std::move(*loaded)); }, Qt::QueuedConnection);
+    });
+}
+
+Tape::~Tape()
+{
+    QMetaObject::invokeMethod(writerContext_.get(), [] {}, Qt::BlockingQueuedConnection);
+    writer_.quit();
+    writer_.wait();
+}
+
+void Tape::inWriter(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(writerContext_.get(), std::move(work), Qt::QueuedConnection);
+}
+
+void Tape::finishWriting()
+{
+    QMetaObject::invokeMethod(writerContext_.get(), [] {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void Tape::add(TapeRecord record)
 {
-    if (fileWorks_ && !file_.append(record))
-        fileFailed();
+    inWriter([this, record] {
+        if (!writerFailed_ && !file_.append(record))
+            writeFailed();
+    });
     records_.push_back(std::move(record));
     if (records_.size() > tapeCapacity)
         records_.pop_front();
     emit added();
+}
+
+void Tape::clear()
+{
+    cleared_ = true;
+    inWriter([this] {
+        if (!writerFailed_ && !file_.clear())
+            writeFailed();
+    });
+    records_.clear();
+    emit reset();
+}
+
+// On the writer thread. One failure is enough: the file is not tried again,
+// rather than make every later record wait on it.
+void Tape::writeFailed()
+{
+    writerFailed_ = true;
+    QMetaObject::invokeMethod(this, [this] { setNotice(unwritableNotice()); }, Qt::QueuedConnection);
+}
+
+QString Tape::unwritableNotice() const
+{
+    return QStringLiteral("The tape cannot be written to %1: it is kept for this run only.")
+        .arg(QDir::toNativeSeparators(path_));
+}
+
+void Tape::takeLoaded(TapeFile::Loaded loaded)
+{
+    if (loaded.outcome == TapeFile::Outcome::Unwritable)
+        setNotice(unwritableNotice());
+    else if (loaded.outcome == TapeFile::Outcome::MovedAside)
+        setNotice(QStringLiteral("The tape file could not be read: it was moved to %1.bad and the tape starts empty.")
+                      .arg(QDir::toNativeSeparators(path_)));
+    if (cleared_ || loaded.records.empty())
+        return;
+    records_.insert(records_.begin(), loaded.records.begin(), loaded.records.end());
+    while (records_.size() > tapeCapacity)
+        records_.pop_front();
+    emit reset();
+}
+
+void Tape::setNotice(const QString& text)
+{
+    notice_ = text;
+    emit noticeChanged();
 }
 
 std::string Tape::timeNow()
@@ -42,24 +111,6 @@ std::string Tape::timeNow()
                                .arg(minutes / 60, 2, 10, QLatin1Char('0'))
                                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
     return (now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + offset).toStdString();
-}
-
-void Tape::clear()
-{
-    if (fileWorks_ && !file_.clear())
-        fileFailed();
-    records_.clear();
-    emit cleared();
-}
-
-// One failure is enough: the tape stops trying the file rather than make
-// every later answer wait on it again.
-void Tape::fileFailed()
-{
-    fileWorks_ = false;
-    notice_ = QStringLiteral("The tape cannot be written to %1: it is kept for this run only.")
-                  .arg(QDir::toNativeSeparators(file_.path()));
-    emit noticeChanged();
 }
 
 } // namespace mensora

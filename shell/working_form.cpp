@@ -174,7 +174,7 @@ WorkingForm::WorkingForm(Tape& tape, QWidget* mainWindow)
     connect(printButton, &QPushButton::clicked, this, &WorkingForm::chooseAndPrint);
     connect(clearButton, &QPushButton::clicked, this, &WorkingForm::confirmClear);
     connect(&tape_, &Tape::added, this, &WorkingForm::addNewest);
-    connect(&tape_, &Tape::cleared, this, &WorkingForm::fill);
+    connect(&tape_, &Tape::reset, this, &WorkingForm::fill);
     connect(&tape_, &Tape::noticeChanged, this, &WorkingForm::showNotice);
     fill();
     showNotice();
@@ -264,8 +264,9 @@ void WorkingForm::chooseFileAndSave()
     const QString textFilter = QStringLiteral("Text files (*.txt)");
     QString filter = csvFilter;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The name offered has no suffix: the type chosen gives it one.
     QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Working"),
-                                                    folder + QStringLiteral("/working.csv"),
+                                                    folder + QStringLiteral("/working"),
                                                     csvFilter + QStringLiteral(";;") + textFilter, &filter);
     if (fileName.isEmpty())
         return;

@@ -73,18 +73,21 @@ private:
 private slots:
     void init() { folder_ = std::make_unique<QTemporaryDir>(); }
 
+    // The file's records come before those added while it was read.
     void keptBetweenRuns()
     {
         {
             Tape tape(path());
             for (const TapeRecord& each : records(1, 3))
                 tape.add(each);
-            QVERIFY(tape.notice().isEmpty());
         }
         QCOMPARE(contents(path()), bytes(csvText(records(1, 3))));
         Tape next(path());
-        QVERIFY(inMemory(next) == records(1, 3));
+        next.add(record(4));
+        next.finishWriting();
+        QVERIFY(inMemory(next) == records(1, 4));
         QVERIFY(next.notice().isEmpty());
+        QCOMPARE(contents(path()), bytes(csvText(records(1, 4))));
     }
 
     void fileFaults_data()
@@ -112,6 +115,7 @@ private slots:
         QFETCH(bool, movedAside);
         write(content);
         Tape tape(path());
+        tape.finishWriting();
         QVERIFY(inMemory(tape) == records(1, kept));
         QCOMPARE(QFile::exists(path() + ".bad"), movedAside);
         if (movedAside) {
@@ -121,6 +125,7 @@ private slots:
             QVERIFY(tape.notice().isEmpty());
         }
         tape.add(record(9));
+        tape.finishWriting();
         std::vector<TapeRecord> expected = records(1, kept);
         expected.push_back(record(9));
         QCOMPARE(contents(path()), bytes(csvText(expected)));
@@ -147,6 +152,7 @@ private slots:
         QSignalSpy added(&tape, &Tape::added);
         tape.add(record(1));
         tape.add(record(2));
+        tape.finishWriting();
         QCOMPARE(added.count(), 2);
         QVERIFY(inMemory(tape) == records(1, 2));
         QVERIFY(tape.notice().contains(QDir::toNativeSeparators(path())));
@@ -160,13 +166,16 @@ private slots:
     {
         write(bytes(csvText(records(0, 1000))));
         Tape mine(path());
+        mine.finishWriting();
         Tape other(path());
         other.add(record(5000));
+        other.finishWriting();
         QCOMPARE(inFile().size(), std::size_t(1001));
 
         int added = 0;
         for (qint64 size = QFileInfo(path()).size(); added < 1000; ++added) {
             mine.add(record(2000 + added));
+            mine.finishWriting();
             QCOMPARE(mine.records().size(), tapeCapacity);
             const qint64 now = QFileInfo(path()).size();
             if (now < size)
@@ -179,31 +188,40 @@ private slots:
         QVERIFY(std::find(file.begin(), file.end(), record(5000)) != file.end());
         QVERIFY(mine.records().back() == record(2000 + added));
         QVERIFY(mine.records().front() == record(added + 1));
-        QVERIFY(Tape(path()).records().back() == record(2000 + added));
+        Tape next(path());
+        next.finishWriting();
+        QVERIFY(next.records().back() == record(2000 + added));
     }
 
+    // Two tapes write at once, each from its own thread; the file holds
+    // every record whole, each tape's in its order.
     void twoProgramsKeepEachOthersRecords()
     {
-        Tape first(path());
-        Tape second(path());
-        std::vector<TapeRecord> expected;
-        for (int n = 0; n < 10; ++n) {
-            first.add(record(n));
-            second.add(record(100 + n));
-            expected.push_back(record(n));
-            expected.push_back(record(100 + n));
+        {
+            Tape first(path());
+            Tape second(path());
+            for (int n = 0; n < 50; ++n) {
+                first.add(record(n));
+                second.add(record(100 + n));
+            }
         }
-        QVERIFY(inFile() == expected);
-        QCOMPARE(contents(path()), bytes(csvText(expected)));
+        std::vector<TapeRecord> fromFirst;
+        std::vector<TapeRecord> fromSecond;
+        for (const TapeRecord& each : inFile())
+            (std::stoi(each.answer) < 100 ? fromFirst : fromSecond).push_back(each);
+        QVERIFY(fromFirst == records(0, 50));
+        QVERIFY(fromSecond == records(100, 50));
     }
 
+    // Also when it comes before the file was read.
     void clearEmptiesTheFile()
     {
+        write(bytes(csvText(records(1, 2))));
         Tape tape(path());
-        tape.add(record(1));
-        QSignalSpy cleared(&tape, &Tape::cleared);
+        QSignalSpy reset(&tape, &Tape::reset);
         tape.clear();
-        QCOMPARE(cleared.count(), 1);
+        tape.finishWriting();
+        QCOMPARE(reset.count(), 1);
         QVERIFY(tape.records().empty());
         QCOMPARE(contents(path()), bytes(csvText({})));
     }

@@ -32,11 +32,14 @@ QString text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-// Lets the records of answers shown be written: they wait for the paint.
-void settle()
+// Lets the records of answers shown be added, as they wait for the paint,
+// and written.
+void settle(const MainForm& window)
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    if (Tape* tape = window.tape())
+        tape->finishWriting();
 }
 
 } // namespace
@@ -65,7 +68,7 @@ private:
             entry->paste();
         }
         ui_->calculate();
-        settle();
+        settle(*ui_->window);
     }
 
 private slots:
@@ -88,12 +91,13 @@ private slots:
         garbage.write("not a tape");
         garbage.close();
         WindowFixture ui;
-        settle();
+        settle(*ui.window);
         QVERIFY(!ui.window->tape());
         QVERIFY(!ui.window->findChild<WorkingForm*>());
         QVERIFY(!QFile::exists(tapePath() + ".bad"));
 
         ui.window->findChild<QAction*>("Working1")->trigger();
+        settle(*ui.window);
         QVERIFY(QFile::exists(tapePath() + ".bad"));
         auto* notice = ui.window->workingForm()->findChild<QLabel*>("WorkingNotice");
         QVERIFY(notice->isVisible());
@@ -139,7 +143,7 @@ private slots:
         calculateCircle(radius);
         if (decimalChoice >= 0) {
             action(qPrintable(QStringLiteral("DP%1").arg(decimalChoice)))->trigger();
-            settle();
+            settle(*ui_->window);
         }
         QStringList recorded;
         for (const TapeRecord& record : ui_->window->tape()->records())
@@ -219,6 +223,7 @@ private slots:
         QCOMPARE(records()->count(), 1);
         answerNextQuestion(QMessageBox::Yes);
         clear->click();
+        settle(*ui_->window);
         QCOMPARE(records()->count(), 0);
         QVERIFY(ui_->window->tape()->records().empty());
         QFile file(tapePath());
