@@ -15,7 +15,7 @@ void Fonts::install()
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+    QFont::insertSubstitutions(sansSerifFamily,
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
@@ -41,7 +41,7 @@ int bitmapSize(int pixelHeight)
 
 QFont Fonts::pixelFont(const QString& family, int pixelHeight, bool bold)
 {
-    if (family == QLatin1String("MS Sans Serif"))
+    if (family == sansSerifFamily)
         pixelHeight = bitmapSize(pixelHeight);
     QFont font(family);
     // The Symbol typeface writes pi as the letter "p"; the program writes

@@ -17,6 +17,10 @@ public:
 
     // A font of `family` with its height given in pixels.
     static QFont pixelFont(const QString& family, int pixelHeight, bool bold = false);
+
+    // The face most of the window is written in.
+    static inline const QString sansSerifFamily = QStringLiteral("MS Sans Serif");
+    static QFont sansSerif(int pixelHeight, bool bold = false) { return pixelFont(sansSerifFamily, pixelHeight, bold); }
 };
 
 } // namespace mensora
