@@ -4,11 +4,11 @@
 #include "pages/area_page.h"
 #include "pages/surface_area_page.h"
 #include "pages/volume_page.h"
-#include "shell/calculator_page_widget.h"
 #include "shell/about_page.h"
 #include "shell/fonts.h"
 #include "shell/help_form.h"
 #include "shell/main_menu.h"
+#include "shell/page_binding.h"
 #include "shell/page_control.h"
 #include "shell/pictures.h"
 #include "shell/tape.h"
@@ -186,7 +186,7 @@ void MainForm::buildSheet(int index)
     fill->setContentsMargins({});
     fill->addWidget(contents);
     if (index < calculator_.pageCount())
-        pages_[index] = new CalculatorPageWidget(calculator_, index, contents, [this] { mirror(); });
+        pages_[index] = new PageBinding(calculator_, index, contents, [this] { mirror(); });
     else
         buildAboutPage(contents);
     contents->show();
@@ -296,7 +296,7 @@ void MainForm::focusChanged(QWidget*, QWidget* now)
 {
     if (mirroring_)
         return;
-    for (const CalculatorPageWidget* page : pages_) {
+    for (const PageBinding* page : pages_) {
         if (!page)
             continue;
         if (const auto focus = page->focusOf(now)) {
@@ -310,13 +310,13 @@ void MainForm::focusChanged(QWidget*, QWidget* now)
 void MainForm::mirror()
 {
     mirroring_ = true;
-    for (CalculatorPageWidget* page : pages_) {
+    for (PageBinding* page : pages_) {
         if (page)
             page->mirror();
     }
     // With the About page in front the focus stays on that page.
     const bool calculatorInFront = calculator_.isCalculatorPage(calculator_.activePage());
-    for (const CalculatorPageWidget* page : pages_) {
+    for (const PageBinding* page : pages_) {
         QWidget* target = page && calculatorInFront ? page->widgetFor(calculator_.focus()) : nullptr;
         if (!target)
             continue;

@@ -11,7 +11,7 @@
 
 namespace mensora {
 
-class CalculatorPageWidget;
+class PageBinding;
 class HelpForm;
 class MainMenu;
 class PageControl;
@@ -70,7 +70,7 @@ private:
     std::unique_ptr<Tape> tape_;
     WorkingForm* workingForm_ = nullptr;
     std::vector<ShownAnswer> unrecorded_; // shown, waiting for the paint to finish
-    std::vector<CalculatorPageWidget*> pages_; // null until the sheet is first shown
+    std::vector<PageBinding*> pages_; // null until the sheet is first shown
     std::vector<bool> sheetBuilt_;
     bool mirroring_ = false;
 };

@@ -76,7 +76,6 @@ NumericEntry::NumericEntry(QWidget* parent)
     QPalette colours = palette();
     colours.setColor(QPalette::Text, Qt::blue);
     setPalette(colours);
-    setContextMenuPolicy(Qt::DefaultContextMenu);
     // Qt's redo can leave the caret past the end of the text (a redo after
     // two undos, in Qt 6.4), and what is typed or pasted there is padded
     // with blanks, beyond the maximum length: the caret goes back to the end.

@@ -1,4 +1,4 @@
-#include "shell/calculator_page_widget.h"
+#include "shell/page_binding.h"
 
 #include "shell/fonts.h"
 #include "shell/page_controls.h"
@@ -56,7 +56,7 @@ QWidget* panel(QWidget* parent, const PanelDefinition& definition)
 
 } // namespace
 
-CalculatorPageWidget::CalculatorPageWidget(Calculator& calculator, int page, QWidget* sheet, std::function<void()> changed)
+PageBinding::PageBinding(Calculator& calculator, int page, QWidget* sheet, std::function<void()> changed)
     : QObject(sheet)
     , calculator_(calculator)
     , page_(page)
@@ -117,7 +117,7 @@ CalculatorPageWidget::CalculatorPageWidget(Calculator& calculator, int page, QWi
     title_->setStyleSheet(QStringLiteral("color: red;"));
 }
 
-void CalculatorPageWidget::buildShapeList(QWidget* sheet)
+void PageBinding::buildShapeList(QWidget* sheet)
 {
     shapeList_ = placed(new QGroupBox(sheet), definition_.shapeListName, definition_.shapeListPlace);
     shapeList_->setAccessibleName(QStringLiteral("Shape"));
@@ -136,14 +136,14 @@ void CalculatorPageWidget::buildShapeList(QWidget* sheet)
                 [this](int i) { act([&] { calculator_.shapeButtonPressed(page_, i); }); });
         connect(button, &ShapeButton::shapeReleased, this,
                 [this](int i, bool left) { act([&] { calculator_.shapeButtonReleased(page_, i, left); }); });
-        connect(button, &ShapeButton::shapeStepped, this, &CalculatorPageWidget::stepShape);
+        connect(button, &ShapeButton::shapeStepped, this, &PageBinding::stepShape);
         connect(button, &ShapeButton::shapeChosenByKey, this,
                 [this](int i) { act([&] { calculator_.shapeKeySelected(page_, i); }); });
         shapeButtons_.push_back(button);
     }
 }
 
-void CalculatorPageWidget::buildEntries(QWidget* sheet)
+void PageBinding::buildEntries(QWidget* sheet)
 {
     for (const EntryDefinition& definition : definition_.entries) {
         auto* entry = placed(new NumericEntry(sheet), definition.name, definition.place);
@@ -157,7 +157,7 @@ void CalculatorPageWidget::buildEntries(QWidget* sheet)
     }
 }
 
-void CalculatorPageWidget::buildPictures(QWidget* sheet)
+void PageBinding::buildPictures(QWidget* sheet)
 {
     for (const PictureDefinition& definition : definition_.pictures) {
         auto* picture = placed(new PictureBox(text(definition.fileName()), definition.fit, sheet), definition.name, definition.place);
@@ -171,7 +171,7 @@ void CalculatorPageWidget::buildPictures(QWidget* sheet)
     }
 }
 
-void CalculatorPageWidget::buildButtons(QWidget* sheet)
+void PageBinding::buildButtons(QWidget* sheet)
 {
     calculateButton_ = placed(new AcceleratedButton(text(definition_.calculateButton.text), sheet),
                               definition_.calculateButton.name, definition_.calculateButton.place);
@@ -186,13 +186,13 @@ void CalculatorPageWidget::buildButtons(QWidget* sheet)
 }
 
 template <typename Action>
-void CalculatorPageWidget::act(Action action)
+void PageBinding::act(Action action)
 {
     action();
     changed_();
 }
 
-void CalculatorPageWidget::entryChanged(int entry)
+void PageBinding::entryChanged(int entry)
 {
     if (mirroring_)
         return;
@@ -206,7 +206,7 @@ void CalculatorPageWidget::entryChanged(int entry)
     }
 }
 
-void CalculatorPageWidget::stepShape(int index, int step)
+void PageBinding::stepShape(int index, int step)
 {
     const int count = static_cast<int>(shapeButtons_.size());
     const int next = (index + step + count) % count;
@@ -214,7 +214,7 @@ void CalculatorPageWidget::stepShape(int index, int step)
     act([&] { calculator_.shapeKeySelected(page_, next); });
 }
 
-void CalculatorPageWidget::mirror()
+void PageBinding::mirror()
 {
     mirroring_ = true;
     const PageView& view = calculator_.view(page_);
@@ -247,7 +247,7 @@ void CalculatorPageWidget::mirror()
     mirroring_ = false;
 }
 
-QWidget* CalculatorPageWidget::widgetFor(const Focus& focus) const
+QWidget* PageBinding::widgetFor(const Focus& focus) const
 {
     if (focus.page != page_)
         return nullptr;
@@ -274,7 +274,7 @@ QWidget* CalculatorPageWidget::widgetFor(const Focus& focus) const
     return nullptr;
 }
 
-std::optional<Focus> CalculatorPageWidget::focusOf(const QWidget* widget) const
+std::optional<Focus> PageBinding::focusOf(const QWidget* widget) const
 {
     if (widget && widget->parentWidget() == shapeList_)
         return Focus{page_, Role::ShapeList};

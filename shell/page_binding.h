@@ -25,12 +25,12 @@ class ShapeButton;
 // The controls of one calculator page, built from its description, with
 // their user events fed into the model and the model's view-state mirrored
 // onto them. It keeps no state of its own.
-class CalculatorPageWidget : public QObject {
+class PageBinding : public QObject {
     Q_OBJECT
 public:
     // `changed` runs after every event handed to the model, so that the
     // window mirrors the whole model again.
-    CalculatorPageWidget(Calculator& calculator, int page, QWidget* sheet, std::function<void()> changed);
+    PageBinding(Calculator& calculator, int page, QWidget* sheet, std::function<void()> changed);
 
     void mirror();
     // The control for a focus of this page, and the focus a control stands for.
