@@ -137,7 +137,7 @@ public:
     void calculate(int page, const char* kind)
     {
         goTo(page);
-        const PageDefinition& definition = window_.calculator().definition(page);
+        const PageNames& names = pageLayout(window_.calculator().definition(page)).names;
         QWidget* sheet = tabs_->widget(page);
         // The first shape, every entry it shows filled; the value alternates
         // so that each answer differs from the one before.
@@ -153,9 +153,8 @@ public:
                 QTest::keyClicks(entry, value);
             }
         }
-        auto* button = sheet->findChild<QAbstractButton*>(QString::fromUtf8(definition.calculateButton.name.data(),
-                                                                            qsizetype(definition.calculateButton.name.size())));
-        auto* answer = sheet->findChild<QLineEdit*>(QString::fromUtf8(definition.answer.name.data(), qsizetype(definition.answer.name.size())));
+        auto* button = sheet->findChild<QAbstractButton*>(QString::fromUtf8(names.calculateButton.data(), qsizetype(names.calculateButton.size())));
+        auto* answer = sheet->findChild<QLineEdit*>(QString::fromUtf8(names.answer.data(), qsizetype(names.answer.size())));
         if (!button || !answer) {
             std::fprintf(stderr, "ui_bench: page %d has no Calculate button or answer\n", page);
             return;

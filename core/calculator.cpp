@@ -70,6 +70,11 @@ void Calculator::radioGroupClick(int changedPage)
     }
 }
 
+bool Calculator::optionTicked(int page, const ShapeDefinition& shape) const
+{
+    return shape.option && views_[page].optionChecked[*shape.option];
+}
+
 void Calculator::showPictures(int page, const std::array<std::string_view, 3>& pictures, bool visible)
 {
     const auto& definitions = definition(page).pictures;
@@ -96,8 +101,7 @@ void Calculator::showShape(int page, const ShapeDefinition& shape)
     for (int option = 0; option < 2; ++option)
         view.optionVisible[option] = option == shape.option;
     std::fill(view.pictureVisible.begin(), view.pictureVisible.end(), false);
-    const bool ticked = shape.option >= 0 && view.optionChecked[shape.option];
-    showPictures(page, ticked ? shape.optionPictures : shape.pictures, true);
+    showPictures(page, optionTicked(page, shape) ? shape.optionPictures : shape.pictures, true);
     view.description = shape.description;
 }
 
@@ -183,7 +187,7 @@ void Calculator::optionClicked(int page, int option)
 bool Calculator::checksPass(int page, const ShapeDefinition& shape, const std::array<bool, 3>& present)
 {
     for (const EntryCheck& check : shape.checks) {
-        if (check.entry < 0 || present[check.entry])
+        if (present[check.entry])
             continue;
         messages_.information(check.message);
         // A selection changed by the arrow keys has not been set up yet, so
@@ -200,7 +204,7 @@ bool Calculator::calculate(int page)
     PageView& view = views_[page];
     Measures measures;
     std::array<bool, 3> present{};
-    for (std::size_t entry = 0; entry < definition(page).entries.size(); ++entry) {
+    for (int entry = 0; entry < definition(page).entryCount; ++entry) {
         const std::u16string& text = view.entries[entry].text;
         const std::optional<Extended> parsed = parseEntry(text);
         if (!parsed)
@@ -217,7 +221,7 @@ bool Calculator::calculate(int page)
     const ShapeDefinition* shape = shapeForCode(page);
     if (!shape || !checksPass(page, *shape, present))
         return true;
-    const bool ticked = shape->option >= 0 && view.optionChecked[shape->option];
+    const bool ticked = optionTicked(page, *shape);
     const Expression& formula = ticked ? shape->optionFormula : shape->formula;
     if (formula.empty())
         return true;

@@ -113,6 +113,7 @@ private:
     const ShapeDefinition* shapeForCode(int page) const;
     void select(int page, int index);
     void radioGroupClick(int changedPage);
+    bool optionTicked(int page, const ShapeDefinition& shape) const;
     void showShape(int page, const ShapeDefinition& shape);
     void showPictures(int page, const std::array<std::string_view, 3>& pictures, bool visible);
     void setUp(int page);

@@ -3,9 +3,59 @@
 #include "core/page_definition.h"
 
 namespace mensora {
+namespace circle_page {
+
+using namespace terms;
+
+// Radius lies above Circumdiag: where both are shown, Radius is the one seen.
+inline constexpr PictureDefinition pictures[] = {
+    {.name = "Circumdiag", .text = "Diagram: a circle with its radius r drawn from the centre to the edge"},
+    {.name = "Radius", .text = "Diagram: a circle with an arrow running round its circumference"},
+    {.name = "diameterformula", .text = "Formula: 2 pi r"},
+    {.name = "circumferenceformula", .text = "Formula: circumference divided by pi"},
+};
+
+// Together they read: pi = 3.1415926536, the constant both formulas use.
+inline constexpr std::string_view notes[] = {"\u03c0", "= 3.1415926536"};
+
+inline constexpr ShapeDefinition shapes[] = {
+    {
+        .item = "Circumference",
+        .code = 1,
+        .title = "Circumference of a Circle",
+        .captions = {"r = length of radius"},
+        .pictures = {"Circumdiag", "diameterformula"},
+        .description = "\rA circle is a shape with all points the same distance from its center."
+                       "The distance around a circle is called its circumference.",
+        .checks = {{.entry = 0, .message = "Please input the length of the radius!"}},
+        .formula = (P * x1) * 2,
+        .setUpFocusesEntry = false,
+    },
+    {
+        .item = "Diameter",
+        .code = 2,
+        .title = "Diameter of a Circle",
+        .captions = {"c = circumference"},
+        .pictures = {"Circumdiag", "Radius", "circumferenceformula"},
+        .description = "\rThe diameter is a straight line passing through\r"
+                       "the centre of a circle from one side to the other.",
+        .checks = {{.entry = 0, .message = "Please input the length of the circumference!"}},
+        .formula = x1 / P,
+    },
+};
+
+inline constexpr PageDefinition page = {
+    .entryCount = 1,
+    .maxLength = 15,
+    .pictures = pictures,
+    .notes = notes,
+    .shapes = shapes,
+};
+
+} // namespace circle_page
 
 // The circumference and diameter page: the circumference of a circle from
 // its radius, and its diameter from its circumference.
-const PageDefinition& circlePage();
+constexpr const PageDefinition& circlePage() { return circle_page::page; }
 
 } // namespace mensora

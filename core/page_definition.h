@@ -3,24 +3,39 @@
 #include "core/expression.h"
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace mensora {
 
-// A place within a page or panel, in pixels.
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
+// An entry tested before a calculation, with the message shown when it is
+// empty. Entries count from 0.
+struct EntryCheck {
+    int entry = 0;
+    std::string_view message = {};
 };
 
-// An entry tested before a calculation, with the message shown when it is
-// missing. Entries count from 0.
-struct EntryCheck {
-    int entry = -1;
-    std::string_view message = {};
+// The entries a calculation tests, in the order it tests them: none, or up
+// to one check an entry.
+class EntryChecks {
+public:
+    constexpr EntryChecks() = default;
+    constexpr EntryChecks(std::initializer_list<EntryCheck> checks)
+    {
+        for (const EntryCheck& check : checks)
+            checks_.at(count_++) = check; // a fourth check does not compile
+    }
+
+    constexpr const EntryCheck* begin() const { return checks_.data(); }
+    constexpr const EntryCheck* end() const { return checks_.data() + count_; }
+    constexpr std::size_t size() const { return count_; }
+
+private:
+    std::array<EntryCheck, 3> checks_ = {};
+    std::size_t count_ = 0;
 };
 
 // One shape of a page's shape list: what its set-up shows and how its
@@ -34,94 +49,82 @@ struct ShapeDefinition {
     int visibleEntries = 1;
     std::array<std::string_view, 3> pictures = {};
     std::string_view description = {};
-    std::array<EntryCheck, 3> checks = {};
+    EntryChecks checks = {};
     Expression formula = {};
     bool focusEntryAfterAnswer = true;
     bool setUpFocusesEntry = true;
     // A shape with an option box shows `optionPictures` and computes
     // `optionFormula` while the box is ticked.
-    int option = -1;
+    std::optional<int> option = std::nullopt;
     std::array<std::string_view, 3> optionPictures = {};
     Expression optionFormula = {};
 };
 
-enum class PictureFit {
-    Natural, // drawn at its own size from the top-left corner
-    Centred, // drawn at its own size in the middle of its box
-    Stretched, // scaled to fill its box
-};
-
 struct PictureDefinition {
     std::string_view name = {};
-    Rect place = {};
     std::string_view text = {}; // what it shows, in words, for screen readers
-    PictureFit fit = PictureFit::Natural;
-    std::string_view file = {}; // the picture file, when it is not `name`
-    std::string_view fileName() const { return file.empty() ? name : file; }
 };
 
 struct OptionDefinition {
-    std::string_view name = {};
     std::string_view caption = {};
-    Rect place = {};
 };
 
-struct EntryDefinition {
-    std::string_view name = {};
-    std::string_view captionName = {};
-    Rect place = {};
-    Rect captionPlace = {};
-    std::string_view hint = {};
-};
-
-struct LabelDefinition {
-    std::string_view name = {};
-    Rect place = {};
-    std::string_view text = {};
-};
-
-// A fixed label in a typeface of its own, such as the circle page's
-// "pi = 3.1415926536".
-struct NoteDefinition {
-    std::string_view name = {};
-    Rect place = {};
-    std::string_view text = {};
-    std::string_view family = {};
-    int pixelHeight = 0;
-    bool alignRight = false;
-};
-
-// A panel holding one child control.
-struct PanelDefinition {
-    std::string_view name = {};
-    Rect place = {};
-    std::string_view childName = {};
-    Rect childPlace = {};
-};
-
-// Everything that makes one calculator page: its controls, their places and
-// its table of shapes. The engine in Calculator reads it; the window builds
-// its controls from it.
+// Everything the model knows of one calculator page: its texts and its
+// table of shapes. Where each control stands is the window's business.
 struct PageDefinition {
-    std::string_view pageName = {};
-    std::string_view shapeListName = {};
-    Rect shapeListPlace = {};
-    std::span<const EntryDefinition> entries = {};
+    int entryCount = 3;
     int maxLength = 10;
-    PanelDefinition titlePanel = {};
-    LabelDefinition answerCaption = {};
-    LabelDefinition answer = {};
-    int answerPixelHeight = 15;
-    PanelDefinition descriptionPanel = {};
-    LabelDefinition frame = {};
-    LabelDefinition calculateButton = {};
-    LabelDefinition clearButton = {};
+    std::string_view entryHint = {};
+    std::string_view answerCaption = "The Answer is :-";
+    std::string_view calculateCaption = "Calc&ulate";
+    std::string_view clearCaption = "Clear &Input";
     std::string_view calculateHint = {};
-    bool shapeListFirstInTabOrder = false;
     std::span<const PictureDefinition> pictures = {};
     std::span<const OptionDefinition> options = {};
-    std::span<const NoteDefinition> notes = {};
+    // Fixed texts beside the controls, such as the circle page's value of pi.
+    std::span<const std::string_view> notes = {};
     std::span<const ShapeDefinition> shapes = {};
 };
+
+// Whether a page lists a picture of that name.
+constexpr bool hasPicture(const PageDefinition& page, std::string_view name)
+{
+    for (const PictureDefinition& picture : page.pictures) {
+        if (picture.name == name)
+            return true;
+    }
+    return false;
+}
+
+// Whether the page lists every picture named; empty names are unused slots.
+constexpr bool hasPictures(const PageDefinition& page, const std::array<std::string_view, 3>& names)
+{
+    for (const std::string_view& name : names) {
+        if (!name.empty() && !hasPicture(page, name))
+            return false;
+    }
+    return true;
+}
+
+// Whether every shape keeps to its page, which has one to three entries
+// and at most two option boxes: a shape shows between one entry and the
+// page's entries, tests only entries it shows, names only pictures the
+// page lists and only an option box the page has.
+constexpr bool shapesKeepToTheirPage(const PageDefinition& page)
+{
+    for (const ShapeDefinition& shape : page.shapes) {
+        if (shape.visibleEntries < 1 || shape.visibleEntries > page.entryCount)
+            return false;
+        for (const EntryCheck& check : shape.checks) {
+            if (check.entry < 0 || check.entry >= shape.visibleEntries)
+                return false;
+        }
+        if (!hasPictures(page, shape.pictures) || !hasPictures(page, shape.optionPictures))
+            return false;
+        if (shape.option && (*shape.option < 0 || *shape.option >= static_cast<int>(page.options.size())))
+            return false;
+    }
+    return !page.shapes.empty() && page.entryCount >= 1 && page.entryCount <= 3 && page.options.size() <= 2;
+}
 
 } // namespace mensora

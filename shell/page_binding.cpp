@@ -1,10 +1,10 @@
 #include "shell/page_binding.h"
 
 #include "shell/fonts.h"
+#include "shell/look.h"
 #include "shell/page_controls.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -32,26 +32,12 @@ QRect rect(const Rect& r)
 template <typename Widget>
 Widget* placed(Widget* widget, std::string_view name, const Rect& place)
 {
-    widget->setObjectName(text(name));
-    widget->setGeometry(rect(place));
-    return widget;
+    return look::placed(widget, name, rect(place));
 }
 
-QLabel* captionLabel(QWidget* parent, const EntryDefinition& entry)
+QString numbered(std::string_view stem, int number)
 {
-    auto* label = placed(new QLabel(parent), entry.captionName, entry.captionPlace);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 12));
-    return label;
-}
-
-// A panel with a raised bevel holding one child.
-QWidget* panel(QWidget* parent, const PanelDefinition& definition)
-{
-    auto* frame = placed(new QFrame(parent), definition.name, definition.place);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frame->setLineWidth(1);
-    return frame;
+    return text(stem) + QString::number(number);
 }
 
 } // namespace
@@ -61,21 +47,22 @@ PageBinding::PageBinding(Calculator& calculator, int page, QWidget* sheet, std::
     , calculator_(calculator)
     , page_(page)
     , definition_(calculator.definition(page))
+    , layout_(pageLayout(definition_))
     , changed_(std::move(changed))
 {
-    sheet->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 12));
+    sheet->setFont(Fonts::sansSerif(12));
     // Creation order is tab order and stacking order: the frame lies
     // behind the pictures and the answer.
-    if (definition_.shapeListFirstInTabOrder) {
+    if (layout_.shapeListFirstInTabOrder) {
         buildShapeList(sheet);
         buildEntries(sheet);
     } else {
         buildEntries(sheet);
         buildShapeList(sheet);
     }
-    for (const OptionDefinition& option : definition_.options) {
-        auto* box = placed(new QCheckBox(text(option.caption), sheet), option.name, option.place);
-        const int index = static_cast<int>(options_.size());
+    for (int index = 0; index < static_cast<int>(definition_.options.size()); ++index) {
+        const OptionLayout& option = layout_.options[index];
+        auto* box = placed(new QCheckBox(text(definition_.options[index].caption), sheet), option.name, option.place);
         // Toggled, not clicked: a screen reader's toggle action clicks nothing.
         connect(box, &QCheckBox::toggled, this, [this, index] {
             if (!mirroring_)
@@ -84,42 +71,44 @@ PageBinding::PageBinding(Calculator& calculator, int page, QWidget* sheet, std::
         options_.push_back(box);
     }
 
-    QWidget* descriptionPanel = panel(sheet, definition_.descriptionPanel);
-    description_ = placed(new DescriptionBox(descriptionPanel), definition_.descriptionPanel.childName,
-                          definition_.descriptionPanel.childPlace);
+    const PageNames& names = layout_.names;
+    const PagePlaces& places = layout_.places;
+    QWidget* descriptionPanel = look::raisedPanel(sheet, names.descriptionPanel, rect(places.descriptionPanel));
+    description_ = placed(new DescriptionBox(descriptionPanel), names.description, places.description);
     description_->setAccessibleName(QStringLiteral("About the shape"));
     connect(description_, &DescriptionBox::pressed, this, [this] { act([&] { calculator_.descriptionPressed(page_); }); });
 
-    placed(new FrameBox(sheet), definition_.frame.name, definition_.frame.place)->setAccessibleName(QStringLiteral("Frame"));
+    placed(new FrameBox(sheet), names.frame, places.frame)->setAccessibleName(QStringLiteral("Frame"));
     buildPictures(sheet);
-    auto* answerCaption = placed(new QLabel(text(definition_.answerCaption.text), sheet), definition_.answerCaption.name,
-                                 definition_.answerCaption.place);
-    answerCaption->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 15));
+    auto* answerCaption = placed(new QLabel(text(definition_.answerCaption), sheet), names.answerCaption, places.answerCaption);
+    answerCaption->setFont(Fonts::sansSerif(15));
     answerCaption->setAutoFillBackground(true);
     answerCaption->setStyleSheet(QStringLiteral("background: white; color: black;"));
     // Sized to its text, as a label is by default; the stand-in typeface is
     // a little wider than the one the place was measured with.
     answerCaption->adjustSize();
-    answer_ = placed(new AnswerField(definition_.answerPixelHeight, sheet), definition_.answer.name, definition_.answer.place);
+    answer_ = placed(new AnswerField(layout_.answerPixelHeight, sheet), names.answer, places.answer);
     answer_->setAccessibleName(QStringLiteral("Answer"));
 
-    for (const NoteDefinition& note : definition_.notes) {
-        auto* label = placed(new QLabel(text(note.text), sheet), note.name, note.place);
+    for (std::size_t index = 0; index < definition_.notes.size(); ++index) {
+        const NoteLayout& note = layout_.notes[index];
+        auto* label = placed(new QLabel(text(definition_.notes[index]), sheet), note.name, note.place);
         label->setFont(Fonts::pixelFont(text(note.family), note.pixelHeight));
         label->setAlignment((note.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     }
 
     buildButtons(sheet);
-    QWidget* titlePanel = panel(sheet, definition_.titlePanel);
-    title_ = placed(new QLabel(titlePanel), definition_.titlePanel.childName, definition_.titlePanel.childPlace);
+    QWidget* titlePanel = look::raisedPanel(sheet, names.titlePanel, rect(places.titlePanel));
+    title_ = placed(new QLabel(titlePanel), names.title, places.title);
     title_->setAlignment(Qt::AlignCenter);
-    title_->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 15, true));
+    title_->setFont(Fonts::sansSerif(15, true));
     title_->setStyleSheet(QStringLiteral("color: red;"));
 }
 
 void PageBinding::buildShapeList(QWidget* sheet)
 {
-    shapeList_ = placed(new QGroupBox(sheet), definition_.shapeListName, definition_.shapeListPlace);
+    const Rect& place = layout_.places.shapeList;
+    shapeList_ = placed(new QGroupBox(sheet), layout_.names.shapeList, place);
     shapeList_->setAccessibleName(QStringLiteral("Shape"));
     shapeList_->setAccessibleDescription(QStringLiteral("Choose the shape to work out; the arrow keys move between shapes"));
     const int count = static_cast<int>(definition_.shapes.size());
@@ -127,11 +116,11 @@ void PageBinding::buildShapeList(QWidget* sheet)
     // lays them out.
     constexpr int top = 8;
     constexpr int bottom = 4;
-    const int slot = (definition_.shapeListPlace.height - top - bottom) / count;
+    const int slot = (place.height - top - bottom) / count;
     for (int index = 0; index < count; ++index) {
         auto* button = new ShapeButton(text(definition_.shapes[index].item), index, shapeList_);
-        button->setObjectName(QStringLiteral("%1Item%2").arg(text(definition_.shapeListName)).arg(index));
-        button->setGeometry(8, top + index * slot + (slot - 17) / 2, definition_.shapeListPlace.width - 12, 17);
+        button->setObjectName(QStringLiteral("%1Item%2").arg(text(layout_.names.shapeList)).arg(index));
+        button->setGeometry(8, top + index * slot + (slot - 17) / 2, place.width - 12, 17);
         connect(button, &ShapeButton::shapePressed, this,
                 [this](int i) { act([&] { calculator_.shapeButtonPressed(page_, i); }); });
         connect(button, &ShapeButton::shapeReleased, this,
@@ -145,22 +134,27 @@ void PageBinding::buildShapeList(QWidget* sheet)
 
 void PageBinding::buildEntries(QWidget* sheet)
 {
-    for (const EntryDefinition& definition : definition_.entries) {
-        auto* entry = placed(new NumericEntry(sheet), definition.name, definition.place);
+    for (int index = 0; index < definition_.entryCount; ++index) {
+        auto* entry = look::placed(new NumericEntry(sheet), numbered(layout_.names.entry, index + 1), rect(entryPlaces[index]));
         entry->setMaxLength(definition_.maxLength);
-        if (!definition.hint.empty())
-            entry->setToolTip(text(definition.hint));
-        const int index = static_cast<int>(entries_.size());
+        if (!definition_.entryHint.empty())
+            entry->setToolTip(text(definition_.entryHint));
         connect(entry, &QLineEdit::textChanged, this, [this, index] { entryChanged(index); });
         entries_.push_back(entry);
-        captions_.push_back(captionLabel(sheet, definition));
+        auto* caption = look::placed(new QLabel(sheet), numbered(layout_.names.entryCaption, index + 1),
+                                     rect(entryCaptionPlaces[index]));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFont(Fonts::sansSerif(12));
+        captions_.push_back(caption);
     }
 }
 
 void PageBinding::buildPictures(QWidget* sheet)
 {
-    for (const PictureDefinition& definition : definition_.pictures) {
-        auto* picture = placed(new PictureBox(text(definition.fileName()), definition.fit, sheet), definition.name, definition.place);
+    for (std::size_t index = 0; index < definition_.pictures.size(); ++index) {
+        const PictureDefinition& definition = definition_.pictures[index];
+        const PictureLayout& layout = layout_.pictures[index];
+        auto* picture = placed(new PictureBox(text(layout.fileName()), layout.fit, sheet), layout.name, layout.place);
         picture->setAccessibleName(text(definition.text));
         // The name says what the picture shows; the description says what
         // it is there for.
@@ -173,12 +167,13 @@ void PageBinding::buildPictures(QWidget* sheet)
 
 void PageBinding::buildButtons(QWidget* sheet)
 {
-    calculateButton_ = placed(new AcceleratedButton(text(definition_.calculateButton.text), sheet),
-                              definition_.calculateButton.name, definition_.calculateButton.place);
+    const PageNames& names = layout_.names;
+    calculateButton_ = placed(new AcceleratedButton(text(definition_.calculateCaption), sheet), names.calculateButton,
+                              layout_.places.calculateButton);
     if (!definition_.calculateHint.empty())
         calculateButton_->setToolTip(text(definition_.calculateHint));
-    clearButton_ = placed(new AcceleratedButton(text(definition_.clearButton.text), sheet), definition_.clearButton.name,
-                          definition_.clearButton.place);
+    clearButton_ = placed(new AcceleratedButton(text(definition_.clearCaption), sheet), names.clearButton,
+                          layout_.places.clearButton);
     calculateButton_->setAccessibleDescription(QStringLiteral("Work out the answer"));
     clearButton_->setAccessibleDescription(QStringLiteral("Empty the entries and the answer"));
     connect(calculateButton_, &QPushButton::clicked, this, [this] { act([&] { calculator_.calculate(page_); }); });

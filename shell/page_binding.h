@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculator.h"
+#include "shell/page_layout.h"
 
 #include <QObject>
 
@@ -22,9 +23,9 @@ class NumericEntry;
 class PictureBox;
 class ShapeButton;
 
-// The controls of one calculator page, built from its description, with
-// their user events fed into the model and the model's view-state mirrored
-// onto them. It keeps no state of its own.
+// The controls of one calculator page, built from its definition and its
+// layout, with their user events fed into the model and the model's
+// view-state mirrored onto them. It keeps no state of its own.
 class PageBinding : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +51,7 @@ private:
     Calculator& calculator_;
     const int page_;
     const PageDefinition& definition_;
+    const PageLayout& layout_;
     std::function<void()> changed_;
     QGroupBox* shapeList_ = nullptr;
     std::vector<ShapeButton*> shapeButtons_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/page_definition.h"
+#include "shell/page_layout.h"
 
 #include <QImage>
 #include <QLineEdit>

@@ -79,8 +79,8 @@ void writeShape(std::ostream& out, const PageDefinition& page, const ShapeDefini
         out << "| " << measureLetter(caption) << " | " << caption.substr(equals + 3) << " |\n";
     }
     writeFormula(out, shape, false);
-    if (shape.option >= 0) {
-        out << "\nWith \"" << page.options[shape.option].caption << "\" ticked:\n";
+    if (shape.option) {
+        out << "\nWith \"" << page.options[*shape.option].caption << "\" ticked:\n";
         writeFormula(out, shape, true);
     }
 }

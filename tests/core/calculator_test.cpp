@@ -13,37 +13,41 @@ using namespace mensora::terms;
 
 // A small page beside the circle page, to show how pages and shape lists
 // work together and what the engine does with checks and options.
-constexpr EntryDefinition entries[] = {
-    {.name = "E1", .captionName = "T1"},
-    {.name = "E2", .captionName = "T2"},
-    {.name = "E3", .captionName = "T3"},
-};
 constexpr PictureDefinition pictures[] = {
     {.name = "plainDiagram"}, {.name = "plainFormula"},
     {.name = "bare"}, {.name = "bareFormula"}, {.name = "dressed"}, {.name = "dressedFormula"},
 };
-constexpr OptionDefinition options[] = {{.name = "Dressed", .caption = "dressed"}};
+constexpr OptionDefinition options[] = {{.caption = "dressed"}};
 constexpr ShapeDefinition shapes[] = {
     {.item = "Plain", .code = 10, .title = "Plain", .captions = {"a"}, .visibleEntries = 1,
      .pictures = {"plainDiagram", "plainFormula"}, .description = "plain",
-     .checks = {{{0, "Need a!"}}},
+     .checks = {{.entry = 0, .message = "Need a!"}},
      .formula = x1 * 2,
      .focusEntryAfterAnswer = false},
     {.item = "Three", .code = 20, .title = "Three", .captions = {"a", "b", "c"}, .visibleEntries = 3,
      .description = "three",
-     .checks = {{{0, "Need a!"}, {1, "Need b!"}, {2, "Need c!"}}},
+     .checks = {{.entry = 0, .message = "Need a!"}, {.entry = 1, .message = "Need b!"}, {.entry = 2, .message = "Need c!"}},
      .formula = (x1 + x2) + x3},
     {.item = "Dressed", .code = 30, .title = "Dressed", .captions = {"a", "b"}, .visibleEntries = 2,
      .pictures = {"bare", "bareFormula"}, .description = "dressed",
-     .checks = {{{0, "Need a!"}}},
+     .checks = {{.entry = 0, .message = "Need a!"}},
      .formula = x1,
      .option = 0, .optionPictures = {"dressed", "dressedFormula"},
      .optionFormula = x1 + x2},
 };
-constexpr PageDefinition testPage = {
-    .pageName = "TabSheetTest", .shapeListName = "LIST", .entries = entries,
-    .pictures = pictures, .options = options, .shapes = shapes,
-};
+constexpr PageDefinition testPage = {.pictures = pictures, .options = options, .shapes = shapes};
+
+// The check each page table passes as it compiles takes the test page and
+// refuses a shape that strays from it.
+static_assert(shapesKeepToTheirPage(testPage));
+constexpr ShapeDefinition testsHiddenEntry[] = {{.visibleEntries = 1, .checks = {{.entry = 1, .message = "Need b!"}}}};
+constexpr ShapeDefinition showsUnlistedPicture[] = {{.pictures = {"plainDiagram", "plainFormla"}}};
+constexpr ShapeDefinition namesMissingOption[] = {{.option = 1}};
+constexpr ShapeDefinition showsFourEntries[] = {{.visibleEntries = 4}};
+static_assert(!shapesKeepToTheirPage({.pictures = pictures, .options = options, .shapes = testsHiddenEntry}));
+static_assert(!shapesKeepToTheirPage({.pictures = pictures, .options = options, .shapes = showsUnlistedPicture}));
+static_assert(!shapesKeepToTheirPage({.pictures = pictures, .options = options, .shapes = namesMissingOption}));
+static_assert(!shapesKeepToTheirPage({.pictures = pictures, .options = options, .shapes = showsFourEntries}));
 
 constexpr int circle = 0;
 constexpr int test = 1;

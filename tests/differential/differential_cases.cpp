@@ -6,13 +6,10 @@
 //   differential_cases --write FILE
 //   differential_cases --check FILE
 #include "core/calculator.h"
-#include "core/circle_page.h"
 #include "core/extended.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "pages/area_page.h"
-#include "pages/surface_area_page.h"
-#include "pages/volume_page.h"
+#include "pages/calculator_pages.h"
 #include "bit_text.h"
 
 #include <fstream>
@@ -177,12 +174,11 @@ void conversions(Random& r, const Sink& emit)
 // works it: pick the shape, type the entries, tick the box, calculate.
 void pages(Random& r, const Sink& emit)
 {
-    const PageDefinition* const all[] = {&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()};
-    for (const PageDefinition* definition : all) {
+    for (const PageDefinition* definition : calculatorPages) {
         for (std::size_t shape = 0; shape < definition->shapes.size(); ++shape) {
-            const int option = definition->shapes[shape].option;
+            const std::optional<int> option = definition->shapes[shape].option;
             for (const bool ticked : {false, true}) {
-                if (ticked && option < 0)
+                if (ticked && !option)
                     continue;
                 for (int i = 0; i < kShapeCases; ++i) {
                     RecordedMessages messages;
@@ -190,14 +186,14 @@ void pages(Random& r, const Sink& emit)
                     calc.pageControlChange(0);
                     calc.shapeButtonPressed(0, static_cast<int>(shape));
                     calc.shapeButtonReleased(0, static_cast<int>(shape), true);
-                    std::string line = std::string(definition->pageName) + " " + std::string(definition->shapes[shape].item)
+                    std::string line = std::string(definition->shapes[shape].title)
                         + (ticked ? " ticked" : "") + " decimals " + std::to_string(calc.decimals());
                     for (int entry = 0; entry < 3; ++entry) {
                         const std::u16string text = entryText(r);
                         line += " '" + narrow(calc.entryEdited(0, entry, {text, 0}).text) + "'";
                     }
                     if (ticked)
-                        calc.optionClicked(0, option);
+                        calc.optionClicked(0, *option);
                     calc.calculate(0);
                     emit(line + " = '" + calc.view(0).answer + "' " + messages.shown);
                 }

@@ -1,5 +1,6 @@
 #include "shell/fonts.h"
 #include "shell/help_form.h"
+#include "shell/page_layout.h"
 #include "shell/pictures.h"
 #include "widgets/oxurllabel.h"
 #include "widgets/urlopener.h"
@@ -60,16 +61,17 @@ private slots:
         for (int page = 0; page < calc.pageCount(); ++page) {
             pages->setCurrentIndex(page);
             const PageDefinition& definition = calc.definition(page);
-            QCOMPARE(accessibleName(ui_->find(text(definition.shapeListName))), QStringLiteral("Shape"));
-            QCOMPARE(accessibleName(ui_->find(text(definition.answer.name))), QStringLiteral("Answer"));
+            const PageNames& names = pageLayout(definition).names;
+            QCOMPARE(accessibleName(ui_->find(text(names.shapeList))), QStringLiteral("Shape"));
+            QCOMPARE(accessibleName(ui_->find(text(names.answer))), QStringLiteral("Answer"));
             for (int shape = 0; shape < int(definition.shapes.size()); ++shape) {
-                QTest::mouseClick(ui_->find(QStringLiteral("%1Item%2").arg(text(definition.shapeListName)).arg(shape)),
+                QTest::mouseClick(ui_->find(QStringLiteral("%1Item%2").arg(text(names.shapeList)).arg(shape)),
                                   Qt::LeftButton);
                 const QString where = text(definition.shapes[shape].item);
-                for (std::size_t entry = 0; entry < definition.entries.size(); ++entry) {
-                    QWidget* edit = ui_->find(text(definition.entries[entry].name));
+                for (int entry = 1; entry <= definition.entryCount; ++entry) {
+                    QWidget* edit = ui_->find(text(names.entry) + QString::number(entry));
                     if (edit->isVisibleTo(ui_->window.get()))
-                        QCOMPARE(accessibleName(edit), ui_->text(text(definition.entries[entry].captionName)));
+                        QCOMPARE(accessibleName(edit), ui_->text(text(names.entryCaption) + QString::number(entry)));
                 }
                 for (const PictureDefinition& picture : definition.pictures) {
                     QWidget* shown = ui_->find(text(picture.name));
@@ -100,19 +102,19 @@ private slots:
         const Calculator& calc = ui_->window->calculator();
         for (int page = 0; page < calc.pageCount(); ++page) {
             ui_->find<QTabWidget>("PageControl")->setCurrentIndex(page);
-            const PageDefinition& definition = calc.definition(page);
-            const QString list = text(definition.shapeListName);
+            const PageLayout& layout = pageLayout(calc.definition(page));
+            const QString list = text(layout.names.shapeList);
             QCOMPARE(face(list)->role(), QAccessible::Grouping);
             QCOMPARE(face(list + QStringLiteral("Item0"))->role(), QAccessible::RadioButton);
             QVERIFY(face(list + QStringLiteral("Item0"))->state().checkable);
-            const QAccessibleInterface* answer = face(text(definition.answer.name));
+            const QAccessibleInterface* answer = face(text(layout.names.answer));
             QCOMPARE(answer->role(), QAccessible::EditableText);
             QVERIFY(answer->state().readOnly && !answer->state().editable);
-            for (const PictureDefinition& picture : definition.pictures) {
+            for (const PictureLayout& picture : layout.pictures) {
                 QCOMPARE(face(text(picture.name))->role(), QAccessible::Graphic);
                 QVERIFY(!face(text(picture.name))->text(QAccessible::Description).isEmpty());
             }
-            for (const OptionDefinition& option : definition.options)
+            for (const OptionLayout& option : layout.options)
                 QCOMPARE(face(text(option.name))->role(), QAccessible::CheckBox);
         }
     }

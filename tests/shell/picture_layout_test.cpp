@@ -2,6 +2,7 @@
 #include "pages/area_page.h"
 #include "pages/surface_area_page.h"
 #include "pages/volume_page.h"
+#include "shell/page_layout.h"
 #include "shell/pictures.h"
 
 #include <QRect>
@@ -28,9 +29,9 @@ std::array<const PageDefinition*, 4> calculatorPages()
     return {&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()};
 }
 
-const PictureDefinition& pictureNamed(const PageDefinition& page, std::string_view name)
+const PictureLayout& pictureNamed(const PageLayout& layout, std::string_view name)
 {
-    for (const PictureDefinition& picture : page.pictures) {
+    for (const PictureLayout& picture : layout.pictures) {
         if (picture.name == name)
             return picture;
     }
@@ -44,7 +45,7 @@ QByteArray fault(std::string_view picture, const char* what)
 
 // Where the picture box paints a picture of `size`, before its own edges
 // clip it.
-QRect paintedPlace(const PictureDefinition& picture, QSize size)
+QRect paintedPlace(const PictureLayout& picture, QSize size)
 {
     const QRect box = rect(picture.place);
     switch (picture.fit) {
@@ -76,9 +77,9 @@ private slots:
             for (int shape = 0; shape < int(pages[page]->shapes.size()); ++shape) {
                 const ShapeDefinition& definition = pages[page]->shapes[shape];
                 for (bool ticked : {false, true}) {
-                    if (ticked && definition.option < 0)
+                    if (ticked && !definition.option)
                         continue;
-                    const QString name = text(pages[page]->pageName) + u' ' + text(definition.item)
+                    const QString name = text(pageLayout(*pages[page]).names.shapeList) + u' ' + text(definition.item)
                         + (ticked ? QStringLiteral(" ticked") : QString());
                     QTest::newRow(qPrintable(name)) << page << shape << ticked;
                 }
@@ -92,12 +93,13 @@ private slots:
         QFETCH(bool, ticked);
         const PageDefinition& definition = *calculatorPages()[page];
         const ShapeDefinition& row = definition.shapes[shape];
-        const QRect insideFrame = rect(definition.frame.place).adjusted(2, 2, -2, -2);
+        const PageLayout& layout = pageLayout(definition);
+        const QRect insideFrame = rect(layout.places.frame).adjusted(2, 2, -2, -2);
         QList<QRect> boxes, painted;
         for (std::string_view name : ticked ? row.optionPictures : row.pictures) {
             if (name.empty())
                 continue;
-            const PictureDefinition& picture = pictureNamed(definition, name);
+            const PictureLayout& picture = pictureNamed(layout, name);
             const QImage single = Pictures::get(text(picture.fileName()), 1.0);
             const QImage dense = Pictures::get(text(picture.fileName()), 2.0);
             QVERIFY2(!single.isNull(), fault(name, "is missing").constData());
@@ -110,8 +112,8 @@ private slots:
                 QVERIFY2(single.size() == box.size(), fault(name, "is squeezed into its box").constData());
             QVERIFY2(box.contains(place), fault(name, "is cut off by its box").constData());
             QVERIFY2(insideFrame.contains(place), fault(name, "leaves the frame").constData());
-            QVERIFY2(!place.intersects(rect(definition.answer.place)), fault(name, "covers the answer").constData());
-            QVERIFY2(!place.intersects(rect(definition.answerCaption.place)),
+            QVERIFY2(!place.intersects(rect(layout.places.answer)), fault(name, "covers the answer").constData());
+            QVERIFY2(!place.intersects(rect(layout.places.answerCaption)),
                      fault(name, "covers the answer's caption").constData());
             // Pictures sharing one place are stacked on purpose; any others
             // must not hide each other.
