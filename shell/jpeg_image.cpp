@@ -20,24 +20,13 @@ struct ErrorManager {
 
 void ignoreMessage(j_common_ptr) {}
 
-} // namespace
-
-QImage decodeJpeg(const QByteArray& data)
+// Decodes into `image`, which lives in the caller's frame: a jump back to
+// setjmp leaves every local of the frame that called it unchanged since,
+// so none of them can hold a value that the jump makes indeterminate.
+bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, const QByteArray& data, QImage& image)
 {
-    jpeg_decompress_struct info{};
-    ErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = escapeOnError;
-    errors.base.output_message = ignoreMessage;
-
-    // Nothing with a destructor lives between setjmp and the calls that
-    // may jump back to it.
-    QImage image;
-    if (setjmp(errors.escape)) {
-        jpeg_destroy_decompress(&info);
-        return {};
-    }
-    jpeg_create_decompress(&info);
+    if (setjmp(errors.escape))
+        return false;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
@@ -49,8 +38,23 @@ QImage decodeJpeg(const QByteArray& data)
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray& data)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = escapeOnError;
+    errors.base.output_message = ignoreMessage;
+    jpeg_create_decompress(&info);
+    QImage image;
+    const bool decoded = decodeInto(info, errors, data, image);
     jpeg_destroy_decompress(&info);
-    return image;
+    return decoded ? image : QImage();
 }
 
 } // namespace mensora

@@ -12,9 +12,9 @@ namespace mensora {
 // opens the link on the desktop when clicked.
 class OxUrlLabel : public QLabel {
     Q_OBJECT
-    // Named as in the About page's stored settings and declared in the order
-    // they are applied: ShowUrlHint before the link parts, so that a label
-    // with the switch on ends with its final link as its hint.
+    // Declared in the order they are applied: ShowUrlHint before the link
+    // parts, so that a label with the switch on ends with its final link as
+    // its hint.
     Q_PROPERTY(QColor ActiveColor READ activeColor WRITE setActiveColor)
     Q_PROPERTY(QString Bcc READ bcc WRITE setBcc)
     Q_PROPERTY(QString Cc READ cc WRITE setCc)
