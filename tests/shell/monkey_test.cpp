@@ -449,7 +449,7 @@ private:
                 if (!pasted && !invariants::isTypedNumber(shown.toStdU16String()))
                     return fail(entry->objectName() + " holds " + codeUnits(shown) + " from typing alone");
             }
-            auto* answer = ui_->find<QLineEdit>(text(definition.answer.name));
+            auto* answer = ui_->find<QLineEdit>(text(names.answer));
             auto& [lastAnswer, decimals] = answers_[answer];
             if (answer->text() != lastAnswer) {
                 lastAnswer = answer->text();
