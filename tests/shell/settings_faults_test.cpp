@@ -1,4 +1,4 @@
-#include "../fuzz/invariants.h"
+#include "invariants.h"
 #include "shell/fonts.h"
 #include "shell/message_boxes.h"
 #include "shell/settings.h"
