@@ -2,6 +2,7 @@
 #include "shell/fonts.h"
 #include "shell/message_boxes.h"
 #include "shell/page_controls.h"
+#include "shell/page_layout.h"
 #include "shell/tray.h"
 #include "widgets/urlopener.h"
 #include "window_fixture.h"
@@ -419,8 +420,9 @@ private:
         int checkedButtons = 0;
         for (int page = 0; page < calc.pageCount(); ++page) {
             const PageDefinition& definition = calc.definition(page);
+            const PageNames& names = pageLayout(definition).names;
             // A page's controls are made when it is first shown.
-            auto* list = ui_->window->findChild<QGroupBox*>(text(definition.shapeListName));
+            auto* list = ui_->window->findChild<QGroupBox*>(text(names.shapeList));
             if (!list)
                 continue;
             for (ShapeButton* button : list->findChildren<ShapeButton*>()) {
@@ -430,8 +432,8 @@ private:
                 if (calc.view(page).selectedIndex != button->index() || definition.shapes[button->index()].code != calc.shapeCode())
                     return fail("the ticked item " + button->text() + " is not the selected shape");
             }
-            for (std::size_t i = 0; i < definition.entries.size(); ++i) {
-                auto* entry = ui_->find<QLineEdit>(text(definition.entries[i].name));
+            for (int i = 0; i < definition.entryCount; ++i) {
+                auto* entry = ui_->find<QLineEdit>(text(names.entry) + QString::number(i + 1));
                 const QString shown = entry->text();
                 bool& pasted = pasted_[entry];
                 if (shown.isEmpty())
@@ -447,7 +449,7 @@ private:
                 if (!pasted && !invariants::isTypedNumber(shown.toStdU16String()))
                     return fail(entry->objectName() + " holds " + codeUnits(shown) + " from typing alone");
             }
-            auto* answer = ui_->find<QLineEdit>(text(definition.answer.name));
+            auto* answer = ui_->find<QLineEdit>(text(names.answer));
             auto& [lastAnswer, decimals] = answers_[answer];
             if (answer->text() != lastAnswer) {
                 lastAnswer = answer->text();
