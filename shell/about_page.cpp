@@ -1,6 +1,7 @@
 #include "shell/about_page.h"
 
 #include "shell/fonts.h"
+#include "shell/look.h"
 #include "shell/pictures.h"
 #include "widgets/oxurllabel.h"
 
@@ -20,8 +21,7 @@ public:
         : QFrame(parent)
         , bevel_(bevel)
     {
-        setObjectName(QLatin1String(name));
-        setGeometry(place);
+        look::placed(this, QLatin1String(name), place);
     }
 
 protected:
@@ -36,40 +36,24 @@ private:
     int bevel_;
 };
 
-QFrame* panel(QWidget* parent, const char* name, QRect place, int bevel)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(place);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frame->setLineWidth(bevel);
-    return frame;
-}
-
 QLabel* label(QWidget* parent, const char* name, QRect place, const QString& text, int pixelHeight)
 {
-    auto* result = new QLabel(text, parent);
-    result->setObjectName(QLatin1String(name));
-    result->setGeometry(place);
-    result->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), pixelHeight, true));
+    auto* result = look::placed(new QLabel(text, parent), QLatin1String(name), place);
+    result->setFont(Fonts::sansSerif(pixelHeight, true));
     return result;
 }
 
 QLabel* picture(QWidget* parent, const char* name, QRect place, const QString& file, const QString& spoken)
 {
-    auto* result = new QLabel(parent);
+    auto* result = look::placed(new QLabel(parent), QLatin1String(name), place);
     result->setAccessibleName(spoken);
-    result->setObjectName(QLatin1String(name));
-    result->setGeometry(place);
     result->setPixmap(Pictures::labelPixmap(file, result));
     return result;
 }
 
 OxUrlLabel* link(QWidget* parent, const char* name, QRect place, const QString& caption)
 {
-    auto* result = new OxUrlLabel(parent);
-    result->setObjectName(QLatin1String(name));
-    result->setGeometry(place);
+    auto* result = look::placed(new OxUrlLabel(parent), QLatin1String(name), place);
     result->setText(caption);
     result->setAccessibleDescription(QStringLiteral("Link"));
     result->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 16));
@@ -85,14 +69,14 @@ OxUrlLabel* link(QWidget* parent, const char* name, QRect place, const QString& 
 void buildAboutPage(QWidget* page)
 {
     auto* madeIn = new GroovedPanel(page, "Panel4", {14, 10, 489, 191}, 2);
-    QFrame* flagFrame = panel(madeIn, "Panel15", {80, 32, 121, 89}, 3);
+    QFrame* flagFrame = look::raisedPanel(madeIn, u"Panel15", {80, 32, 121, 89}, 3);
     QLabel* flag = picture(flagFrame, "Image2", {29, 20, 68, 50}, QStringLiteral("flag"), QStringLiteral("The British flag"));
     flag->setToolTip(QStringLiteral("Rule Britannia"));
 
     QLabel* made = label(madeIn, "Label9", {272, 42, 126, 74}, QStringLiteral("Made in England"), 32);
     made->setAlignment(Qt::AlignCenter);
     made->setWordWrap(true);
-    made->setStyleSheet(QStringLiteral("color: red;"));
+    look::setTextColour(made, Qt::red);
     label(madeIn, "Label2", {60, 151, 157, 20}, QStringLiteral("Please visit me at :-"), 17);
 
     // The web link keeps its own hint and shows it.
@@ -109,9 +93,7 @@ void buildAboutPage(QWidget* page)
                                15);
     invitation->setAlignment(Qt::AlignCenter);
     invitation->setWordWrap(true);
-    QPalette black = invitation->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    invitation->setPalette(black);
+    look::setTextColour(invitation, Qt::black);
 
     auto* mailFrame = new GroovedPanel(page, "Panel8", {143, 292, 242, 63}, 2);
     picture(mailFrame, "Image3", {14, 15, 33, 33}, QStringLiteral("mail"), QStringLiteral("Mail"));

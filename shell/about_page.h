@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/identity.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +13,7 @@ namespace mensora {
 struct Contact {
     static inline const QString webAddress = QStringLiteral("quillon.example");
     static inline const QString mailAddress = QStringLiteral("help@quillon.example");
-    static inline const QString mailSubject = QStringLiteral("Mensora v1.2");
+    static inline const QString mailSubject = QLatin1String(identity::titleWithVersion);
     static inline const QStringList mailBody = {
         QStringLiteral("Please send me free updates of Mensora as they are developed."),
         QString(),

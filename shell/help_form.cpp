@@ -1,6 +1,8 @@
 #include "shell/help_form.h"
 
 #include "shell/fonts.h"
+#include "shell/identity.h"
+#include "shell/look.h"
 #include "shell/pictures.h"
 
 #include <QFrame>
@@ -33,9 +35,7 @@ const char* const helpLines[] = {
 
 QLabel* iconLabel(QWidget* parent, const char* name, int left)
 {
-    auto* icon = new QLabel(parent);
-    icon->setObjectName(QLatin1String(name));
-    icon->setGeometry(left, 432, 32, 32);
+    auto* icon = look::placed(new QLabel(parent), QLatin1String(name), {left, 432, 32, 32});
     icon->setPixmap(Pictures::labelPixmap(QStringLiteral("icon"), icon));
     icon->setAccessibleName(QStringLiteral("Mensora icon"));
     return icon;
@@ -43,22 +43,11 @@ QLabel* iconLabel(QWidget* parent, const char* name, int left)
 
 QLabel* panelLabel(QWidget* panel, const char* name, QRect place, const QString& text, int pixelHeight)
 {
-    auto* label = new QLabel(text, panel);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
+    auto* label = look::placed(new QLabel(text, panel), QLatin1String(name), place);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(Fonts::pixelFont(QStringLiteral("Arial"), pixelHeight, true));
-    label->setStyleSheet(QStringLiteral("color: blue; background: transparent;"));
+    look::setTextColour(label, Qt::blue);
     return label;
-}
-
-QFrame* panel(QWidget* parent, const char* name, QRect place)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(place);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    return frame;
 }
 
 } // namespace
@@ -70,16 +59,14 @@ HelpForm::HelpForm(QWidget* parent)
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("Mensora Help"));
     setFixedSize(542, 499);
-    setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(Fonts::sansSerif(11));
 }
 
 // Most runs never open the help, so its pictures, typefaces and text are
 // left until the first time it is shown.
 void HelpForm::buildContents()
 {
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
-    okButton_->setObjectName(QStringLiteral("OKButton"));
-    okButton_->setGeometry(234, 430, 75, 33);
+    okButton_ = look::placed(new QPushButton(QStringLiteral("OK"), this), u"OKButton", {234, 430, 75, 33});
     QIcon tick = Pictures::icon(QStringLiteral("tick"));
     for (qreal ratio : {1.0, 2.0})
         tick.addPixmap(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("tick-disabled"), ratio)), QIcon::Disabled);
@@ -89,16 +76,16 @@ void HelpForm::buildContents()
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     // Read-only: typing into it would change the program's own help.
-    text_ = new QTextEdit(this);
-    text_->setObjectName(QStringLiteral("Memo2"));
+    text_ = look::placed(new QTextEdit(this), u"Memo2", {35, 87, 475, 234});
     text_->setAccessibleName(QStringLiteral("Help"));
-    text_->setGeometry(35, 87, 475, 234);
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::NoTextInteraction);
     text_->setFocusPolicy(Qt::NoFocus);
-    text_->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 15, true));
+    text_->setFont(Fonts::sansSerif(15, true));
     text_->viewport()->setCursor(Qt::ArrowCursor);
-    text_->setStyleSheet(QStringLiteral("QTextEdit { background: rgb(0, 128, 0); color: white; }"));
+    const QColor green(0, 128, 0);
+    // The window colour too, as the frame's edge is a shade of it.
+    look::setColours(text_, {{QPalette::Window, green}, {QPalette::Base, green}, {QPalette::Text, Qt::white}});
     QStringList lines;
     for (const char* line : helpLines)
         lines << QLatin1String(line);
@@ -112,10 +99,10 @@ void HelpForm::buildContents()
 
     iconLabel(this, "Image1", 112);
     iconLabel(this, "Image2", 400);
-    QFrame* titlePanel = panel(this, "Panel1", {117, 20, 308, 39});
-    panelLabel(titlePanel, "Label3", {15, 7, 278, 27}, QStringLiteral("Mensora v1.2"), 23);
-    QFrame* creditPanel = panel(this, "Panel2", {33, 346, 475, 46});
-    panelLabel(creditPanel, "Label2", {88, 12, 298, 24}, QStringLiteral("By Quillon Works"), 20);
+    QFrame* titlePanel = look::raisedPanel(this, u"Panel1", {117, 20, 308, 39});
+    panelLabel(titlePanel, "Label3", {15, 7, 278, 27}, QLatin1String(identity::titleWithVersion), 23);
+    QFrame* creditPanel = look::raisedPanel(this, u"Panel2", {33, 346, 475, 46});
+    panelLabel(creditPanel, "Label2", {88, 12, 298, 24}, QStringLiteral("By ") + QLatin1String(identity::organisation), 20);
 }
 
 void HelpForm::showAt(const QPoint& topLeft)

@@ -7,12 +7,13 @@
 #include "shell/about_page.h"
 #include "shell/fonts.h"
 #include "shell/help_form.h"
+#include "shell/identity.h"
+#include "shell/look.h"
 #include "shell/main_menu.h"
 #include "shell/page_binding.h"
 #include "shell/page_control.h"
 #include "shell/pictures.h"
 #include "shell/tape.h"
-#include "shell/tray.h"
 #include "shell/working_form.h"
 
 #include <QAction>
@@ -48,26 +49,12 @@ constexpr QSize clientSize(543, 480);
 // Posted at low priority, so that it comes after the paint of the answer.
 const QEvent::Type recordEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-QFrame* panel(QWidget* parent, const char* name, QRect place, int bevel)
+QLabel* creditLine(QWidget* parent, const char* name, int top, const QString& text)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(place);
-    if (bevel > 0) {
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        frame->setLineWidth(bevel);
-    }
-    return frame;
-}
-
-QLabel* creditLine(QWidget* parent, const char* name, int top, const char* text)
-{
-    auto* label = new QLabel(QLatin1String(text), parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(78, top, 135, 20);
+    auto* label = look::placed(new QLabel(text, parent), QLatin1String(name), {78, top, 135, 20});
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 16));
-    label->setStyleSheet(QStringLiteral("color: red;"));
+    label->setFont(Fonts::sansSerif(16));
+    look::setTextColour(label, Qt::red);
     return label;
 }
 
@@ -84,16 +71,16 @@ QWidget* firstTabStop(QWidget* sheet)
 
 } // namespace
 
-MainForm::MainForm(const StoredSettings& settings, Tray* tray, QWidget* parent)
+MainForm::MainForm(const StoredSettings& settings, std::unique_ptr<Tray> tray, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , messages_(this)
     , calculator_({&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()}, messages_, settings.decimals)
 {
     setObjectName(QStringLiteral("TMainForm"));
-    setWindowTitle(QLatin1String(mainWindowTitle));
+    setWindowTitle(QLatin1String(identity::titleWithVersion));
     setWindowIcon(Pictures::icon(QStringLiteral("icon")));
-    setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(Fonts::sansSerif(11));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -101,17 +88,16 @@ MainForm::MainForm(const StoredSettings& settings, Tray* tray, QWidget* parent)
     buildTitleBand(client);
     buildPageControl(client);
     setCentralWidget(client);
-    menu_ = new MainMenu(menuBar(), settings.decimals);
+    menu_ = new MainMenu(menuBar());
     connect(menu_, &MainMenu::decimalsChosen, this, &MainForm::chooseDecimals);
     connect(menu_->exitAction(), &QAction::triggered, this, &MainForm::exitProgram);
     connect(menu_->minimiseAction(), &QAction::triggered, this, &MainForm::minimiseToTray);
     connect(menu_->helpAction(), &QAction::triggered, this, &MainForm::showHelp);
     connect(menu_->workingAction(), &QAction::triggered, this, &MainForm::showWorking);
 
-    tray_ = tray ? tray : new Tray;
-    tray_->setParent(this);
-    connect(tray_, &Tray::restoreRequested, this, &MainForm::restoreFromTray);
-    connect(tray_, &Tray::closeRequested, this, &MainForm::endRequested);
+    tray_ = tray ? std::move(tray) : std::make_unique<Tray>();
+    connect(tray_.get(), &Tray::restoreRequested, this, &MainForm::restoreFromTray);
+    connect(tray_.get(), &Tray::closeRequested, this, &MainForm::endRequested);
 
     // The menu bar lies outside the client area: the window is the client
     // area plus the menu, and cannot be resized.
@@ -124,39 +110,35 @@ MainForm::MainForm(const StoredSettings& settings, Tray* tray, QWidget* parent)
 
 MainForm::~MainForm()
 {
+    // Keep: the child widgets are deleted after this object's members, and
+    // each deletion may move the focus; focusChanged would then reach the
+    // model and page bindings that are already gone.
     disconnect(qApp, &QApplication::focusChanged, this, &MainForm::focusChanged);
     tray_->hideIcon();
 }
 
-QWidget* MainForm::buildTitleBand(QWidget* parent)
+void MainForm::buildTitleBand(QWidget* parent)
 {
-    QFrame* band = panel(parent, "Panel2", {0, 0, clientSize.width(), 65}, 0);
-    QFrame* titlePanel = panel(band, "TitlePanel", {10, 3, 273, 56}, 3);
-    auto* title = new QLabel(QStringLiteral("Mensora"), titlePanel);
-    title->setObjectName(QStringLiteral("TitleCaption"));
-    title->setGeometry(titlePanel->contentsRect());
+    auto* band = look::placed(new QFrame(parent), u"Panel2", {0, 0, clientSize.width(), 65});
+    QFrame* titlePanel = look::raisedPanel(band, u"TitlePanel", {10, 3, 273, 56}, 3);
+    auto* title = look::placed(new QLabel(QLatin1String(identity::application), titlePanel), u"TitleCaption", titlePanel->contentsRect());
     title->setAlignment(Qt::AlignCenter);
     title->setFont(Fonts::pixelFont(QStringLiteral("Arial"), 23));
-    title->setStyleSheet(QStringLiteral("color: blue;"));
+    look::setTextColour(title, Qt::blue);
 
-    QFrame* credits = panel(band, "Panel3", {301, 3, 233, 56}, 3);
-    auto* icon = new QLabel(credits);
-    icon->setObjectName(QStringLiteral("Image4"));
-    icon->setGeometry(25, 12, 32, 32);
+    QFrame* credits = look::raisedPanel(band, u"Panel3", {301, 3, 233, 56}, 3);
+    auto* icon = look::placed(new QLabel(credits), u"Image4", {25, 12, 32, 32});
     icon->setPixmap(Pictures::labelPixmap(QStringLiteral("icon"), icon));
     icon->setAccessibleName(QStringLiteral("Mensora icon"));
-    creditLine(credits, "Label1", 6, "Written by");
-    creditLine(credits, "Label6", 26, "Quillon Works");
-    return band;
+    creditLine(credits, "Label1", 6, QStringLiteral("Written by"));
+    creditLine(credits, "Label6", 26, QLatin1String(identity::organisation));
 }
 
-QWidget* MainForm::buildPageControl(QWidget* parent)
+void MainForm::buildPageControl(QWidget* parent)
 {
-    QFrame* holder = panel(parent, "Panel1", {8, 72, 529, 401}, 0);
-    pageControl_ = new PageControl(holder);
-    pageControl_->setObjectName(QStringLiteral("PageControl"));
-    pageControl_->setGeometry(0, 0, 527, 401);
-    pageControl_->setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 12));
+    auto* holder = look::placed(new QFrame(parent), u"Panel1", {8, 72, 529, 401});
+    pageControl_ = look::placed(new PageControl(holder), u"PageControl", {0, 0, 527, 401});
+    pageControl_->setFont(Fonts::sansSerif(12));
 
     for (const SheetDefinition& sheet : sheets) {
         auto* page = new QWidget;
@@ -167,7 +149,6 @@ QWidget* MainForm::buildPageControl(QWidget* parent)
     sheetBuilt_.resize(pageControl_->count(), false);
     buildSheet(pageControl_->currentIndex());
     connect(pageControl_, &QTabWidget::currentChanged, this, &MainForm::pageChanged);
-    return holder;
 }
 
 // A sheet's controls are made when the sheet is first shown: the first
@@ -310,6 +291,7 @@ void MainForm::focusChanged(QWidget*, QWidget* now)
 void MainForm::mirror()
 {
     mirroring_ = true;
+    menu_->checkDecimals(calculator_.decimals());
     for (PageBinding* page : pages_) {
         if (page)
             page->mirror();

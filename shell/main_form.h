@@ -3,6 +3,7 @@
 #include "core/calculator.h"
 #include "shell/message_boxes.h"
 #include "shell/settings.h"
+#include "shell/tray.h"
 
 #include <QMainWindow>
 
@@ -16,7 +17,6 @@ class HelpForm;
 class MainMenu;
 class PageControl;
 class Tape;
-class Tray;
 class WorkingForm;
 
 // The main window: title band, the page control with the calculator pages
@@ -26,7 +26,7 @@ class MainForm : public QMainWindow {
     Q_OBJECT
 public:
     // `tray` replaces the desktop's notification area, for tests.
-    explicit MainForm(const StoredSettings& settings, Tray* tray = nullptr, QWidget* parent = nullptr);
+    explicit MainForm(const StoredSettings& settings, std::unique_ptr<Tray> tray = nullptr, QWidget* parent = nullptr);
     ~MainForm() override;
 
     const Calculator& calculator() const { return calculator_; }
@@ -46,8 +46,8 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
-    QWidget* buildTitleBand(QWidget* parent);
-    QWidget* buildPageControl(QWidget* parent);
+    void buildTitleBand(QWidget* parent);
+    void buildPageControl(QWidget* parent);
     void buildSheet(int index);
     void chooseDecimals(int decimals);
     void exitProgram();
@@ -65,7 +65,7 @@ private:
     Calculator calculator_;
     PageControl* pageControl_ = nullptr;
     MainMenu* menu_ = nullptr;
-    Tray* tray_ = nullptr;
+    std::unique_ptr<Tray> tray_;
     HelpForm* helpForm_ = nullptr;
     std::unique_ptr<Tape> tape_;
     WorkingForm* workingForm_ = nullptr;

@@ -2,10 +2,8 @@
 
 #include <QObject>
 
-#include <array>
-#include <functional>
-
 class QAction;
+class QActionGroup;
 class QMenuBar;
 
 namespace mensora {
@@ -15,7 +13,7 @@ namespace mensora {
 class MainMenu : public QObject {
     Q_OBJECT
 public:
-    MainMenu(QMenuBar* bar, int decimals);
+    explicit MainMenu(QMenuBar* bar);
 
     // Checks the item of `decimals`, or none for a count outside 0 to 10.
     void checkDecimals(int decimals);
@@ -25,6 +23,8 @@ public:
     QAction* helpAction() const { return help_; }
 
 signals:
+    // The count of the item chosen; the check mark follows only through
+    // checkDecimals.
     void decimalsChosen(int decimals);
 
 private:
@@ -32,7 +32,7 @@ private:
     QAction* minimise_;
     QAction* working_;
     QAction* help_;
-    std::array<QAction*, 11> decimalItems_{};
+    QActionGroup* decimalItems_; // each item's data is its count
 };
 
 } // namespace mensora

@@ -6,8 +6,9 @@ class QWidget;
 
 namespace mensora {
 
+// The caption of the error boxes and the tray icon's tip, which have named
+// the program so since its first version.
 inline constexpr const char* applicationTitle = "Mensora v1.0";
-inline constexpr const char* mainWindowTitle = "Mensora v1.2";
 
 // Shows the calculator's messages in real message boxes over `parent`.
 class MessageBoxes : public Messages {

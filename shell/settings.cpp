@@ -1,6 +1,8 @@
 #include "shell/settings.h"
 
-#include <QCoreApplication>
+#include "shell/identity.h"
+
+#include <QGuiApplication>
 #include <QSettings>
 #include <QVariant>
 
@@ -10,8 +12,6 @@
 namespace mensora {
 namespace {
 
-const QString organisation = QStringLiteral("Quillon Works");
-const QString application = QStringLiteral("Mensora");
 const QString decimalsKey = QStringLiteral("Decimal Number");
 const QString leftKey = QStringLiteral("Left");
 const QString topKey = QStringLiteral("Top");
@@ -38,8 +38,10 @@ void Settings::nameApplication()
     // Until named, the application is called after its program file.
     if (!QCoreApplication::organizationName().isEmpty())
         return;
-    QCoreApplication::setOrganizationName(organisation);
-    QCoreApplication::setApplicationName(application);
+    QCoreApplication::setOrganizationName(QLatin1String(identity::organisation));
+    QCoreApplication::setApplicationName(QLatin1String(identity::application));
+    QCoreApplication::setApplicationVersion(QLatin1String(identity::version));
+    QGuiApplication::setDesktopFileName(QLatin1String(identity::desktopFileName));
 }
 
 std::optional<int> Settings::wholeNumber(const QString& text)
@@ -64,7 +66,7 @@ std::optional<int> Settings::wholeNumber(const QString& text)
 
 StoredSettings Settings::read(StoredSettings defaults)
 {
-    const QSettings store(organisation, application);
+    const QSettings store;
     return {
         readValue(store, decimalsKey, defaults.decimals),
         readValue(store, leftKey, defaults.left),
@@ -83,7 +85,7 @@ std::array<std::pair<QString, QVariant>, 3> Settings::entries(const StoredSettin
 
 std::optional<QString> Settings::write(const StoredSettings& values)
 {
-    QSettings store(organisation, application);
+    QSettings store;
     // Each value is flushed on its own so that a failure stops the ones
     // after it, as the values are written in a fixed order.
     for (const auto& [key, value] : entries(values)) {

@@ -34,8 +34,9 @@ public:
     // int would become a REG_DWORD.
     static std::array<std::pair<QString, QVariant>, 3> entries(const StoredSettings& values);
 
-    // Names the application "Mensora" of "Quillon Works" unless it has an
-    // organisation already: its data folder is named after them.
+    // Names the application "Mensora" of "Quillon Works", with its version
+    // and desktop entry, unless it has an organisation already: the
+    // settings and the data folder are stored under these names.
     static void nameApplication();
 
     // Whole-number text: an optional minus sign and digits, within 32 bits.

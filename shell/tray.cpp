@@ -14,10 +14,7 @@ Tray::Tray(QObject* parent)
 {
 }
 
-Tray::~Tray()
-{
-    delete menu_;
-}
+Tray::~Tray() = default;
 
 bool Tray::isAvailable() const
 {
@@ -26,7 +23,7 @@ bool Tray::isAvailable() const
 
 void Tray::createIcon()
 {
-    menu_ = new QMenu;
+    menu_ = std::make_unique<QMenu>();
     menu_->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* restore = menu_->addAction(QStringLiteral("Restore"));
     restore->setObjectName(QStringLiteral("Restore1"));
@@ -37,7 +34,7 @@ void Tray::createIcon()
 
     icon_ = new QSystemTrayIcon(Pictures::icon(QStringLiteral("icon")), this);
     icon_->setToolTip(QLatin1String(applicationTitle));
-    icon_->setContextMenu(menu_);
+    icon_->setContextMenu(menu_.get());
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
             emit restoreRequested();

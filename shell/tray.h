@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QMenu;
 class QSystemTrayIcon;
 
@@ -30,8 +32,8 @@ signals:
 private:
     void createIcon();
 
-    QSystemTrayIcon* icon_ = nullptr; // made when first shown
-    QMenu* menu_ = nullptr;
+    QSystemTrayIcon* icon_ = nullptr; // made when first shown, a child of this
+    std::unique_ptr<QMenu> menu_; // a widget, which cannot take this QObject as its parent
 };
 
 } // namespace mensora

@@ -1,5 +1,6 @@
 #include "shell/working_form.h"
 
+#include "shell/look.h"
 #include "shell/tape.h"
 
 #include <QApplication>
@@ -153,7 +154,7 @@ WorkingForm::WorkingForm(Tape& tape, QWidget* mainWindow)
     list_->setAlternatingRowColors(true);
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("WorkingNotice"));
-    notice_->setStyleSheet(QStringLiteral("color: #a00000;"));
+    look::setTextColour(notice_, QColor(0xa0, 0x00, 0x00));
 
     auto* buttons = new QHBoxLayout;
     QPushButton* copyButton = button(this, "CopyWorking", "&Copy");

@@ -1,10 +1,10 @@
+#include "shell/fonts.h"
 #include "shell/help_form.h"
 #include "shell/page_layout.h"
 #include "shell/pictures.h"
 #include "widgets/oxurllabel.h"
 #include "widgets/urlopener.h"
 #include "window_fixture.h"
-#include "ui_test_main.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -50,6 +50,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { Fonts::install(); }
     void init() { ui_ = std::make_unique<PageWindow>(0); }
     void cleanup() { ui_.reset(); }
 
@@ -257,5 +258,5 @@ private slots:
     }
 };
 
-MENSORA_UI_TEST_MAIN(AccessibilityTest)
+QTEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

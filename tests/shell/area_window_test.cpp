@@ -1,5 +1,5 @@
+#include "shell/fonts.h"
 #include "window_fixture.h"
-#include "ui_test_main.h"
 
 #include <QAbstractButton>
 #include <QTabWidget>
@@ -23,6 +23,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { Fonts::install(); }
     void init() { ui_ = std::make_unique<PageWindow>(1); }
     void cleanup() { ui_.reset(); }
 
@@ -158,5 +159,5 @@ private slots:
     }
 };
 
-MENSORA_UI_TEST_MAIN(AreaWindowTest)
+QTEST_MAIN(AreaWindowTest)
 #include "area_window_test.moc"

@@ -1,7 +1,7 @@
+#include "shell/fonts.h"
 #include "shell/help_form.h"
 #include "shell/tray.h"
 #include "window_fixture.h"
-#include "ui_test_main.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -43,7 +43,7 @@ private:
 
 void seedSettings(const QString& decimals)
 {
-    QSettings(QStringLiteral("Quillon Works"), QStringLiteral("Mensora")).setValue("Decimal Number", decimals);
+    QSettings().setValue("Decimal Number", decimals);
 }
 
 } // namespace
@@ -67,6 +67,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { Fonts::install(); }
     void init() { sandbox_ = std::make_unique<SettingsSandbox>(); }
     void cleanup() { sandbox_.reset(); }
 
@@ -205,7 +206,7 @@ private slots:
         ui.window->move(200, 150);
         action(ui, "Exit1")->trigger();
         QCOMPARE(ended.count(), 1);
-        QSettings store(QStringLiteral("Quillon Works"), QStringLiteral("Mensora"));
+        QSettings store;
         QCOMPARE(store.value("Decimal Number").toString(), QStringLiteral("3"));
         QCOMPARE(store.value("Left").toString(), QString::number(ui.window->x()));
         QCOMPARE(store.value("Top").toString(), QString::number(ui.window->y()));
@@ -355,5 +356,5 @@ private slots:
     }
 };
 
-MENSORA_UI_TEST_MAIN(MenuTrayHelpTest)
+QTEST_MAIN(MenuTrayHelpTest)
 #include "menu_tray_help_test.moc"

@@ -4,7 +4,6 @@
 #include "pages/volume_page.h"
 #include "shell/page_layout.h"
 #include "shell/pictures.h"
-#include "ui_test_main.h"
 
 #include <QRect>
 #include <QTest>
@@ -128,5 +127,5 @@ private slots:
     }
 };
 
-MENSORA_UI_TEST_MAIN(PictureLayoutTest)
+QTEST_MAIN(PictureLayoutTest)
 #include "picture_layout_test.moc"

@@ -1,8 +1,8 @@
-#include "invariants.h"
+#include "../fuzz/invariants.h"
+#include "shell/fonts.h"
 #include "shell/message_boxes.h"
 #include "shell/settings.h"
 #include "window_fixture.h"
-#include "ui_test_main.h"
 
 #include <QAction>
 #include <QDir>
@@ -83,6 +83,7 @@ class SettingsFaultsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Fonts::install(); }
 
     void whateverTheFileHolds_data()
     {
@@ -181,7 +182,7 @@ private slots:
             QVERIFY(QFile::setPermissions(QFileInfo(sandbox.file()).path(), QFile::ReadOwner | QFile::ExeOwner));
         }
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root);
-        const QString file = root + "/Quillon Works/Mensora.conf";
+        const QString file = SettingsSandbox::file(root);
 
         const StoredSettings read = Settings::read();
         QCOMPARE(read.decimals, 0);
@@ -203,5 +204,5 @@ private slots:
     }
 };
 
-MENSORA_UI_TEST_MAIN(SettingsFaultsTest)
+QTEST_MAIN(SettingsFaultsTest)
 #include "settings_faults_test.moc"

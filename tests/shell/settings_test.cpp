@@ -1,6 +1,5 @@
 #include "shell/settings.h"
 #include "window_fixture.h"
-#include "ui_test_main.h"
 
 using namespace mensora;
 using namespace mensora::testing;
@@ -36,7 +35,7 @@ private slots:
         QFETCH(int, read);
         SettingsSandbox sandbox;
         {
-            QSettings store(QStringLiteral("Quillon Works"), QStringLiteral("Mensora"));
+            QSettings store;
             for (const char* key : {"Decimal Number", "Left", "Top"}) {
                 if (stored.isValid())
                     store.setValue(key, stored);
@@ -87,7 +86,7 @@ private slots:
     {
         SettingsSandbox sandbox;
         {
-            QSettings store(QStringLiteral("Quillon Works"), QStringLiteral("Mensora"));
+            QSettings store;
             store.setValue("Decimal Number", "12");
             store.setValue("Left", "120");
             store.setValue("Top", "not a number");
@@ -101,5 +100,5 @@ private slots:
     }
 };
 
-MENSORA_UI_TEST_MAIN(SettingsTest)
+QTEST_MAIN(SettingsTest)
 #include "settings_test.moc"

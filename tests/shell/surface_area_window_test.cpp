@@ -1,6 +1,6 @@
+#include "shell/fonts.h"
 #include "shell/page_controls.h"
 #include "window_fixture.h"
-#include "ui_test_main.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -24,6 +24,7 @@ private:
     static QString optionOf(int index) { return index == 4 ? "WithEnds" : index == 6 ? "WithBase" : ""; }
 
 private slots:
+    void initTestCase() { Fonts::install(); }
     void init() { ui_ = std::make_unique<PageWindow>(2); }
     void cleanup() { ui_.reset(); }
 
@@ -251,5 +252,5 @@ private slots:
     }
 };
 
-MENSORA_UI_TEST_MAIN(SurfaceAreaWindowTest)
+QTEST_MAIN(SurfaceAreaWindowTest)
 #include "surface_area_window_test.moc"

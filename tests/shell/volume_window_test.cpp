@@ -1,6 +1,6 @@
+#include "shell/fonts.h"
 #include "shell/pictures.h"
 #include "window_fixture.h"
-#include "ui_test_main.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -36,6 +36,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { Fonts::install(); }
     void init() { ui_ = std::make_unique<PageWindow>(volumePageIndex); }
     void cleanup() { ui_.reset(); }
 
@@ -266,5 +267,5 @@ private slots:
     }
 };
 
-MENSORA_UI_TEST_MAIN(VolumeWindowTest)
+QTEST_MAIN(VolumeWindowTest)
 #include "volume_window_test.moc"

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "shell/identity.h"
 #include "shell/main_form.h"
 #include "shell/settings.h"
+#include "shell/tray.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,17 +19,25 @@
 
 namespace mensora::testing {
 
-// Settings and the tape in a folder of the test's own, never the user's.
+// Settings and the tape in a folder of the test's own, never the user's,
+// under the program's own names.
 class SettingsSandbox {
 public:
     SettingsSandbox()
     {
+        Settings::nameApplication();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.path()));
     }
     QString path() const { return folder_.path(); }
-    QString file() const { return folder_.path() + QStringLiteral("/Quillon Works/Mensora.conf"); }
+    QString file() const { return file(folder_.path()); }
+    // The settings file that QSettings keeps in `folder`.
+    static QString file(const QString& folder)
+    {
+        return folder + u'/' + QLatin1String(identity::organisation) + u'/' + QLatin1String(identity::application)
+            + QStringLiteral(".conf");
+    }
 
 private:
     QTemporaryDir folder_;
@@ -94,11 +104,12 @@ private:
     QWidget* seen_ = nullptr;
 };
 
-// A main window started with given settings, shown and active.
+// A main window started with given settings, shown and active; it takes
+// `tray` over.
 class WindowFixture {
 public:
     explicit WindowFixture(const StoredSettings& settings = Settings::read(), Tray* tray = nullptr)
-        : window(std::make_unique<MainForm>(settings, tray))
+        : window(std::make_unique<MainForm>(settings, std::unique_ptr<Tray>(tray)))
     {
         window->show();
         window->activateWindow();
@@ -136,7 +147,7 @@ public:
 struct TwoDecimalSettings {
     TwoDecimalSettings()
     {
-        QSettings(QStringLiteral("Quillon Works"), QStringLiteral("Mensora")).setValue("Decimal Number", "2");
+        QSettings().setValue("Decimal Number", "2");
     }
     SettingsSandbox sandbox;
 };

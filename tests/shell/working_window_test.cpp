@@ -1,7 +1,7 @@
+#include "shell/fonts.h"
 #include "shell/tape.h"
 #include "shell/working_form.h"
 #include "window_fixture.h"
-#include "ui_test_main.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -51,7 +51,11 @@ class WorkingWindowTest : public QObject {
 private:
     std::unique_ptr<PageWindow> ui_;
 
-    static QString tapePath() { return qEnvironmentVariable("XDG_DATA_HOME") + "/Quillon Works/Mensora/working.csv"; }
+    static QString tapePath()
+    {
+        return qEnvironmentVariable("XDG_DATA_HOME") + u'/' + QLatin1String(identity::organisation) + u'/'
+            + QLatin1String(identity::application) + QStringLiteral("/working.csv");
+    }
     QAction* action(const char* name) const { return ui_->window->findChild<QAction*>(name); }
     WorkingForm* openWorking() const
     {
@@ -74,6 +78,7 @@ private:
 private slots:
     void initTestCase()
     {
+        Fonts::install();
         Settings::nameApplication();
     }
     void init() { ui_ = std::make_unique<PageWindow>(0); }
@@ -231,5 +236,5 @@ private slots:
     }
 };
 
-MENSORA_UI_TEST_MAIN(WorkingWindowTest)
+QTEST_MAIN(WorkingWindowTest)
 #include "working_window_test.moc"

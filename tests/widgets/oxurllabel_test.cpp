@@ -1,6 +1,5 @@
 #include "widgets/oxurllabel.h"
 #include "widgets/urlopener.h"
-#include "ui_test_main.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>
@@ -454,5 +453,5 @@ void OxUrlLabelTest::desktopOpener()
     QCOMPARE(desktop.urls.first().toString(), text);
 }
 
-MENSORA_UI_TEST_MAIN(OxUrlLabelTest)
+QTEST_MAIN(OxUrlLabelTest)
 #include "oxurllabel_test.moc"
