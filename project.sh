@@ -59,8 +59,9 @@ sanitizer_tests() {
 # The fuzz targets, built with clang's libFuzzer, each for
 # MENSORA_FUZZ_SECONDS (default 60).
 fuzz_tests() {
-    CC=clang CXX=clang++ cmake -S tests/fuzz -B build-fuzz
-    cmake --build build-fuzz -j"$(nproc)"
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DMENSORA_FUZZ=ON -DMENSORA_GUI=OFF -DMENSORA_BENCH=OFF
+    cmake --build build-fuzz -j"$(nproc)" --target fuzzers
     ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)" -L fuzz
 }
 

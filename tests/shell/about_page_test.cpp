@@ -1,8 +1,8 @@
 #include "shell/about_page.h"
-#include "shell/fonts.h"
 #include "widgets/oxurllabel.h"
 #include "widgets/urlopener.h"
 #include "window_fixture.h"
+#include "ui_test_main.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -23,7 +23,6 @@ private:
     OxUrlLabel* link(const char* name) const { return ui_->find<OxUrlLabel>(name); }
 
 private slots:
-    void initTestCase() { Fonts::install(); }
     void init()
     {
         sandbox_ = std::make_unique<SettingsSandbox>();
@@ -127,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AboutPageTest)
+MENSORA_UI_TEST_MAIN(AboutPageTest)
 #include "about_page_test.moc"

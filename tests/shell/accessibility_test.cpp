@@ -1,10 +1,10 @@
-#include "shell/fonts.h"
 #include "shell/help_form.h"
 #include "shell/page_layout.h"
 #include "shell/pictures.h"
 #include "widgets/oxurllabel.h"
 #include "widgets/urlopener.h"
 #include "window_fixture.h"
+#include "ui_test_main.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -50,7 +50,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { Fonts::install(); }
     void init() { ui_ = std::make_unique<PageWindow>(0); }
     void cleanup() { ui_.reset(); }
 
@@ -258,5 +257,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+MENSORA_UI_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

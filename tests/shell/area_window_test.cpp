@@ -1,5 +1,5 @@
-#include "shell/fonts.h"
 #include "window_fixture.h"
+#include "ui_test_main.h"
 
 #include <QAbstractButton>
 #include <QTabWidget>
@@ -23,7 +23,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { Fonts::install(); }
     void init() { ui_ = std::make_unique<PageWindow>(1); }
     void cleanup() { ui_.reset(); }
 
@@ -159,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AreaWindowTest)
+MENSORA_UI_TEST_MAIN(AreaWindowTest)
 #include "area_window_test.moc"

@@ -1,5 +1,5 @@
-#include "shell/fonts.h"
 #include "window_fixture.h"
+#include "ui_test_main.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -27,7 +27,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { Fonts::install(); }
     void init() { ui_ = std::make_unique<PageWindow>(0); }
     void cleanup() { ui_.reset(); }
 
@@ -348,5 +347,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CircleWindowTest)
+MENSORA_UI_TEST_MAIN(CircleWindowTest)
 #include "circle_window_test.moc"

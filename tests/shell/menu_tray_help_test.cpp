@@ -1,7 +1,7 @@
-#include "shell/fonts.h"
 #include "shell/help_form.h"
 #include "shell/tray.h"
 #include "window_fixture.h"
+#include "ui_test_main.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -67,7 +67,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { Fonts::install(); }
     void init() { sandbox_ = std::make_unique<SettingsSandbox>(); }
     void cleanup() { sandbox_.reset(); }
 
@@ -356,5 +355,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MenuTrayHelpTest)
+MENSORA_UI_TEST_MAIN(MenuTrayHelpTest)
 #include "menu_tray_help_test.moc"

@@ -1,11 +1,11 @@
-#include "../fuzz/invariants.h"
-#include "shell/fonts.h"
+#include "invariants.h"
 #include "shell/message_boxes.h"
 #include "shell/page_controls.h"
 #include "shell/page_layout.h"
 #include "shell/tray.h"
 #include "widgets/urlopener.h"
 #include "window_fixture.h"
+#include "ui_test_main.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -449,7 +449,7 @@ private:
                 if (!pasted && !invariants::isTypedNumber(shown.toStdU16String()))
                     return fail(entry->objectName() + " holds " + codeUnits(shown) + " from typing alone");
             }
-            auto* answer = ui_->find<QLineEdit>(text(definition.answer.name));
+            auto* answer = ui_->find<QLineEdit>(text(names.answer));
             auto& [lastAnswer, decimals] = answers_[answer];
             if (answer->text() != lastAnswer) {
                 lastAnswer = answer->text();
@@ -481,7 +481,6 @@ private:
 private slots:
     void initTestCase()
     {
-        Fonts::install();
         // The offscreen platform says, at nearly every event, what it cannot
         // do; past the test log's warning limit that would hide the counts.
         previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -531,5 +530,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MonkeyTest)
+MENSORA_UI_TEST_MAIN(MonkeyTest)
 #include "monkey_test.moc"

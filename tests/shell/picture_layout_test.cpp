@@ -4,6 +4,7 @@
 #include "pages/volume_page.h"
 #include "shell/page_layout.h"
 #include "shell/pictures.h"
+#include "ui_test_main.h"
 
 #include <QRect>
 #include <QTest>
@@ -127,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PictureLayoutTest)
+MENSORA_UI_TEST_MAIN(PictureLayoutTest)
 #include "picture_layout_test.moc"

@@ -1,8 +1,8 @@
-#include "../fuzz/invariants.h"
-#include "shell/fonts.h"
+#include "invariants.h"
 #include "shell/message_boxes.h"
 #include "shell/settings.h"
 #include "window_fixture.h"
+#include "ui_test_main.h"
 
 #include <QAction>
 #include <QDir>
@@ -83,7 +83,6 @@ class SettingsFaultsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Fonts::install(); }
 
     void whateverTheFileHolds_data()
     {
@@ -204,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SettingsFaultsTest)
+MENSORA_UI_TEST_MAIN(SettingsFaultsTest)
 #include "settings_faults_test.moc"

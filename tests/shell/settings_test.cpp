@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 #include "window_fixture.h"
+#include "ui_test_main.h"
 
 using namespace mensora;
 using namespace mensora::testing;
@@ -100,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SettingsTest)
+MENSORA_UI_TEST_MAIN(SettingsTest)
 #include "settings_test.moc"

@@ -1,6 +1,6 @@
-#include "shell/fonts.h"
 #include "shell/page_controls.h"
 #include "window_fixture.h"
+#include "ui_test_main.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -24,7 +24,6 @@ private:
     static QString optionOf(int index) { return index == 4 ? "WithEnds" : index == 6 ? "WithBase" : ""; }
 
 private slots:
-    void initTestCase() { Fonts::install(); }
     void init() { ui_ = std::make_unique<PageWindow>(2); }
     void cleanup() { ui_.reset(); }
 
@@ -252,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SurfaceAreaWindowTest)
+MENSORA_UI_TEST_MAIN(SurfaceAreaWindowTest)
 #include "surface_area_window_test.moc"

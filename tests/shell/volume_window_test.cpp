@@ -1,6 +1,6 @@
-#include "shell/fonts.h"
 #include "shell/pictures.h"
 #include "window_fixture.h"
+#include "ui_test_main.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -36,7 +36,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { Fonts::install(); }
     void init() { ui_ = std::make_unique<PageWindow>(volumePageIndex); }
     void cleanup() { ui_.reset(); }
 
@@ -267,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(VolumeWindowTest)
+MENSORA_UI_TEST_MAIN(VolumeWindowTest)
 #include "volume_window_test.moc"

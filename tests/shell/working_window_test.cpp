@@ -1,7 +1,7 @@
-#include "shell/fonts.h"
 #include "shell/tape.h"
 #include "shell/working_form.h"
 #include "window_fixture.h"
+#include "ui_test_main.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -78,7 +78,6 @@ private:
 private slots:
     void initTestCase()
     {
-        Fonts::install();
         Settings::nameApplication();
     }
     void init() { ui_ = std::make_unique<PageWindow>(0); }
@@ -236,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WorkingWindowTest)
+MENSORA_UI_TEST_MAIN(WorkingWindowTest)
 #include "working_window_test.moc"

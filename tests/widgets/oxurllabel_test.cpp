@@ -1,5 +1,6 @@
 #include "widgets/oxurllabel.h"
 #include "widgets/urlopener.h"
+#include "ui_test_main.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>
@@ -453,5 +454,5 @@ void OxUrlLabelTest::desktopOpener()
     QCOMPARE(desktop.urls.first().toString(), text);
 }
 
-QTEST_MAIN(OxUrlLabelTest)
+MENSORA_UI_TEST_MAIN(OxUrlLabelTest)
 #include "oxurllabel_test.moc"
