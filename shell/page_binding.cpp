@@ -83,7 +83,7 @@ PageBinding::PageBinding(Calculator& calculator, int page, QWidget* sheet, std::
     auto* answerCaption = placed(new QLabel(text(definition_.answerCaption), sheet), names.answerCaption, places.answerCaption);
     answerCaption->setFont(Fonts::sansSerif(15));
     answerCaption->setAutoFillBackground(true);
-    answerCaption->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    look::setColours(answerCaption, {{QPalette::Window, Qt::white}, {QPalette::WindowText, Qt::black}});
     // Sized to its text, as a label is by default; the stand-in typeface is
     // a little wider than the one the place was measured with.
     answerCaption->adjustSize();
@@ -102,7 +102,7 @@ PageBinding::PageBinding(Calculator& calculator, int page, QWidget* sheet, std::
     title_ = placed(new QLabel(titlePanel), names.title, places.title);
     title_->setAlignment(Qt::AlignCenter);
     title_->setFont(Fonts::sansSerif(15, true));
-    title_->setStyleSheet(QStringLiteral("color: red;"));
+    look::setTextColour(title_, Qt::red);
 }
 
 void PageBinding::buildShapeList(QWidget* sheet)

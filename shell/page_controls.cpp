@@ -3,6 +3,7 @@
 #include "core/entry_rules.h"
 #include "shell/accessible_controls.h"
 #include "shell/fonts.h"
+#include "shell/look.h"
 #include "shell/pictures.h"
 
 #include <QInputMethodEvent>
@@ -72,10 +73,8 @@ NumericEntry::NumericEntry(QWidget* parent)
     : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 12, true));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Text, Qt::blue);
-    setPalette(colours);
+    setFont(Fonts::sansSerif(12, true));
+    look::setColours(this, {{QPalette::Text, Qt::blue}});
     // Qt's redo can leave the caret past the end of the text (a redo after
     // two undos, in Qt 6.4), and what is typed or pasted there is padded
     // with blanks, beyond the maximum length: the caret goes back to the end.
@@ -138,13 +137,10 @@ AnswerField::AnswerField(int pixelHeight, QWidget* parent)
     setReadOnly(true);
     setFrame(false);
     setFocusPolicy(Qt::ClickFocus);
-    setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), pixelHeight, true));
+    setFont(Fonts::sansSerif(pixelHeight, true));
     setCursor(Qt::ArrowCursor);
     setTextMargins(0, 0, 0, 0);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::red);
-    setPalette(colours);
+    look::setColours(this, {{QPalette::Base, Qt::white}, {QPalette::Text, Qt::red}});
     installAccessibleControls();
 }
 
@@ -157,13 +153,10 @@ DescriptionBox::DescriptionBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setFocusPolicy(Qt::TabFocus);
-    setFont(Fonts::pixelFont(QStringLiteral("MS Sans Serif"), 16));
+    setFont(Fonts::sansSerif(16));
     viewport()->setCursor(Qt::ArrowCursor);
     viewport()->installEventFilter(this);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::Button));
-    colours.setColor(QPalette::Text, Qt::blue);
-    setPalette(colours);
+    look::setColours(this, {{QPalette::Base, palette().color(QPalette::Button)}, {QPalette::Text, Qt::blue}});
     document()->setDocumentMargin(1);
 }
 
