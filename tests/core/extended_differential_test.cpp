@@ -290,32 +290,30 @@ TEST(ExtendedDifferential, AdditionAndSubtraction)
     }
 }
 
-TEST(ExtendedDifferential, Multiplication)
+// One operation on random operands, ours against the hardware's.
+template <typename Operation>
+void compareProducts(std::uint64_t seed, const char* kind, const char* op, bool quotient, Operation operation)
 {
-    Generator g(0x5eed0002);
-    Tally tally("multiply");
+    Generator g(seed);
+    Tally tally(kind);
     for (int i = 0; i < kArithmeticCases; ++i) {
-        const Pair pair = factors(g, false);
+        const Pair pair = factors(g, quotient);
         const Extended a = pair.a;
         const Extended b = pair.b;
-        const Extended ours = a * b;
-        const long double theirs = toHardware(a) * toHardware(b);
-        tally.check(sameBits(ours, theirs), [&] { return binary("*", a, b, ours, theirs); });
+        const Extended ours = operation(a, b);
+        const long double theirs = operation(toHardware(a), toHardware(b));
+        tally.check(sameBits(ours, theirs), [&] { return binary(op, a, b, ours, theirs); });
     }
+}
+
+TEST(ExtendedDifferential, Multiplication)
+{
+    compareProducts(0x5eed0002, "multiply", "*", false, [](auto a, auto b) { return a * b; });
 }
 
 TEST(ExtendedDifferential, Division)
 {
-    Generator g(0x5eed0003);
-    Tally tally("divide");
-    for (int i = 0; i < kArithmeticCases; ++i) {
-        const Pair pair = factors(g, true);
-        const Extended a = pair.a;
-        const Extended b = pair.b;
-        const Extended ours = a / b;
-        const long double theirs = toHardware(a) / toHardware(b);
-        tally.check(sameBits(ours, theirs), [&] { return binary("/", a, b, ours, theirs); });
-    }
+    compareProducts(0x5eed0003, "divide", "/", true, [](auto a, auto b) { return a / b; });
 }
 
 // Operands for the square root: exact squares and their neighbours, whose
