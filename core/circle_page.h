@@ -9,10 +9,10 @@ using namespace terms;
 
 // Radius lies above Circumdiag: where both are shown, Radius is the one seen.
 inline constexpr PictureDefinition pictures[] = {
-    {.name = "Circumdiag", .text = "Diagram: a circle with its radius r drawn from the centre to the edge"},
-    {.name = "Radius", .text = "Diagram: a circle with an arrow running round its circumference"},
-    {.name = "diameterformula", .text = "Formula: 2 pi r"},
-    {.name = "circumferenceformula", .text = "Formula: circumference divided by pi"},
+    {.name = "Circumdiag", .text = MENSORA_TRANSLATABLE("CirclePage", "Diagram: a circle with its radius r drawn from the centre to the edge")},
+    {.name = "Radius", .text = MENSORA_TRANSLATABLE("CirclePage", "Diagram: a circle with an arrow running round its circumference")},
+    {.name = "diameterformula", .text = MENSORA_TRANSLATABLE("CirclePage", "Formula: 2 pi r")},
+    {.name = "circumferenceformula", .text = MENSORA_TRANSLATABLE("CirclePage", "Formula: circumference divided by pi")},
 };
 
 // Together they read: pi = 3.1415926536, the constant both formulas use.
@@ -20,31 +20,32 @@ inline constexpr std::string_view notes[] = {"\u03c0", "= 3.1415926536"};
 
 inline constexpr ShapeDefinition shapes[] = {
     {
-        .item = "Circumference",
+        .item = MENSORA_TRANSLATABLE("CirclePage", "Circumference"),
         .code = 1,
-        .title = "Circumference of a Circle",
-        .captions = {"r = length of radius"},
+        .title = MENSORA_TRANSLATABLE("CirclePage", "Circumference of a Circle"),
+        .captions = {MENSORA_TRANSLATABLE("CirclePage", "r = length of radius")},
         .pictures = {"Circumdiag", "diameterformula"},
-        .description = "\rA circle is a shape with all points the same distance from its center."
-                       "The distance around a circle is called its circumference.",
-        .checks = {{.entry = 0, .message = "Please input the length of the radius!"}},
+        .description = MENSORA_TRANSLATABLE("CirclePage", "\rA circle is a shape with all points the same distance from its center."
+                       "The distance around a circle is called its circumference."),
+        .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("CirclePage", "Please input the length of the radius!")}},
         .formula = (P * x1) * 2,
         .setUpFocusesEntry = false,
     },
     {
-        .item = "Diameter",
+        .item = MENSORA_TRANSLATABLE("CirclePage", "Diameter"),
         .code = 2,
-        .title = "Diameter of a Circle",
-        .captions = {"c = circumference"},
+        .title = MENSORA_TRANSLATABLE("CirclePage", "Diameter of a Circle"),
+        .captions = {MENSORA_TRANSLATABLE("CirclePage", "c = circumference")},
         .pictures = {"Circumdiag", "Radius", "circumferenceformula"},
-        .description = "\rThe diameter is a straight line passing through\r"
-                       "the centre of a circle from one side to the other.",
-        .checks = {{.entry = 0, .message = "Please input the length of the circumference!"}},
+        .description = MENSORA_TRANSLATABLE("CirclePage", "\rThe diameter is a straight line passing through\r"
+                       "the centre of a circle from one side to the other."),
+        .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("CirclePage", "Please input the length of the circumference!")}},
         .formula = x1 / P,
     },
 };
 
 inline constexpr PageDefinition page = {
+    .textContext = "CirclePage",
     .entryCount = 1,
     .maxLength = 15,
     .pictures = pictures,

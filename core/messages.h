@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/translatable.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,7 @@ public:
     virtual void error(std::string_view text) = 0;
 };
 
-inline constexpr std::string_view overflowMessage = "Floating point overflow";
+inline constexpr std::string_view overflowMessage = MENSORA_TRANSLATABLE("Messages", "Floating point overflow");
 
 // Error boxes end their text with a full stop unless it already ends in a
 // character that does not call for one (a full stop or below).

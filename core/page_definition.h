@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/expression.h"
+#include "core/translatable.h"
 
 #include <array>
 #include <cstddef>
@@ -72,12 +73,15 @@ struct OptionDefinition {
 // Everything the model knows of one calculator page: its texts and its
 // table of shapes. Where each control stands is the window's business.
 struct PageDefinition {
+    // Where the window finds the page's translated texts; texts that
+    // several pages share are filed under "Shapes".
+    std::string_view textContext = {};
     int entryCount = 3;
     int maxLength = 10;
     std::string_view entryHint = {};
-    std::string_view answerCaption = "The Answer is :-";
-    std::string_view calculateCaption = "Calc&ulate";
-    std::string_view clearCaption = "Clear &Input";
+    std::string_view answerCaption = MENSORA_TRANSLATABLE("Shapes", "The Answer is :-");
+    std::string_view calculateCaption = MENSORA_TRANSLATABLE("Shapes", "Calc&ulate");
+    std::string_view clearCaption = MENSORA_TRANSLATABLE("Shapes", "Clear &Input");
     std::string_view calculateHint = {};
     std::span<const PictureDefinition> pictures = {};
     std::span<const OptionDefinition> options = {};

@@ -10,33 +10,33 @@ using namespace texts;
 using namespace terms;
 
 inline constexpr PictureDefinition pictures[] = {
-    {.name = "cube2", .text = "Diagram: a cube with its side a"},
-    {.name = "cuboid2", .text = "Diagram: a cuboid with its height h, its length l and its breadth b"},
-    {.name = "prism2", .text = "Diagram: a triangular prism with the breadth b of its base, its height h, its length l and the two equal sloping sides of its end"},
-    {.name = "Pyramid2", .text = "Diagram: a square-based pyramid with its base b and its height h"},
-    {.name = "cylinder2wo", .text = "Diagram: an open cylinder with its radius r and its height h"},
-    {.name = "cylinder2w", .text = "Diagram: a cylinder with both ends, its radius r and its height h"},
-    {.name = "sphere2", .text = "Diagram: a sphere with its radius r"},
-    {.name = "Cone2", .text = "Diagram: a cone with its radius r and its height h"},
-    {.name = "Cone2b", .text = "Diagram: a cone with its base, its radius r and its height h"},
-    {.name = "satorus", .text = "Diagram: a torus cut in half, with the radius r from its centre to the middle of its tube and the thickness h of its tube"},
-    {.name = "FormulaImageC1", .text = "Formula: 6 a squared"},
-    {.name = "FormulaImageC2", .text = "Formula: 2 times h l plus h b plus l b"},
-    {.name = "FormulaImageC3", .text = "Formula: b h plus l b plus 2 l times the square root of h squared plus b squared over 4"},
-    {.name = "FormulaImageC4", .text = "Formula: b squared plus 2 b times the square root of h squared plus b squared over 4"},
-    {.name = "FormulaImageC5", .text = "Formula: 2 pi r h"},
-    {.name = "FormulaImageC5b", .text = "Formula: 2 pi r, times r plus h"},
-    {.name = "FormulaImageC6", .text = "Formula: 4 pi r squared"},
-    {.name = "FormulaImageC7", .text = "Formula: pi r times the square root of r squared plus h squared"},
-    {.name = "FormulaImageC7b", .text = "Formula: pi r times the square root of r squared plus h squared, plus pi r squared"},
-    {.name = "TorusImage1", .text = "Formula: 2 pi squared r h"},
+    {.name = "cube2", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: a cube with its side a")},
+    {.name = "cuboid2", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: a cuboid with its height h, its length l and its breadth b")},
+    {.name = "prism2", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: a triangular prism with the breadth b of its base, its height h, its length l and the two equal sloping sides of its end")},
+    {.name = "Pyramid2", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: a square-based pyramid with its base b and its height h")},
+    {.name = "cylinder2wo", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: an open cylinder with its radius r and its height h")},
+    {.name = "cylinder2w", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: a cylinder with both ends, its radius r and its height h")},
+    {.name = "sphere2", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: a sphere with its radius r")},
+    {.name = "Cone2", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: a cone with its radius r and its height h")},
+    {.name = "Cone2b", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: a cone with its base, its radius r and its height h")},
+    {.name = "satorus", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: a torus cut in half, with the radius r from its centre to the middle of its tube and the thickness h of its tube")},
+    {.name = "FormulaImageC1", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 6 a squared")},
+    {.name = "FormulaImageC2", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 2 times h l plus h b plus l b")},
+    {.name = "FormulaImageC3", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: b h plus l b plus 2 l times the square root of h squared plus b squared over 4")},
+    {.name = "FormulaImageC4", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: b squared plus 2 b times the square root of h squared plus b squared over 4")},
+    {.name = "FormulaImageC5", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 2 pi r h")},
+    {.name = "FormulaImageC5b", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 2 pi r, times r plus h")},
+    {.name = "FormulaImageC6", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 4 pi r squared")},
+    {.name = "FormulaImageC7", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: pi r times the square root of r squared plus h squared")},
+    {.name = "FormulaImageC7b", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: pi r times the square root of r squared plus h squared, plus pi r squared")},
+    {.name = "TorusImage1", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 2 pi squared r h")},
 };
 
 inline constexpr int withEnds = 0;
 inline constexpr int withBase = 1;
 inline constexpr OptionDefinition options[] = {
-    {.caption = "with ends"},
-    {.caption = "with base"},
+    {.caption = MENSORA_TRANSLATABLE("SurfaceAreaPage", "with ends")},
+    {.caption = MENSORA_TRANSLATABLE("SurfaceAreaPage", "with base")},
 };
 
 // The height of a sloping face of the prism and of the pyramid, x1 = b and
@@ -49,9 +49,9 @@ inline constexpr Expression coneSide = (P * x1) * sqrt((x1 * x1) + (x2 * x2));
 
 inline constexpr ShapeDefinition shapes[] = {
     {
-        .item = "Cube",
+        .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Cube"),
         .code = 1111,
-        .title = "Surface Area of a Cube",
+        .title = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cube"),
         .captions = {anySideCaption},
         .visibleEntries = 1,
         .pictures = {"cube2", "FormulaImageC1"},
@@ -62,9 +62,9 @@ inline constexpr ShapeDefinition shapes[] = {
     },
     {
         // x1 = h, x2 = l, x3 = b.
-        .item = "Cuboid",
+        .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Cuboid"),
         .code = 2222,
-        .title = "Surface Area of a Cuboid",
+        .title = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cuboid"),
         .captions = {heightCaption, lengthCaption, breadthCaption},
         .visibleEntries = 3,
         .pictures = {"cuboid2", "FormulaImageC2"},
@@ -76,23 +76,23 @@ inline constexpr ShapeDefinition shapes[] = {
     {
         // x1 = b, x2 = h, x3 = l. The end triangle, the base and the two
         // equal sloping faces.
-        .item = "Prism",
+        .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Prism"),
         .code = 3333,
-        .title = "Surface Area of a Prism",
+        .title = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Prism"),
         .captions = {breadthCaption, heightCaption, lengthCaption},
         .visibleEntries = 3,
         .pictures = {"prism2", "FormulaImageC3"},
         .description = prismDescription,
-        .checks = {{.entry = 0, .message = "Please input the breadth of base!"}, {.entry = 1, .message = heightMessage}, {.entry = 2, .message = baseMessage}},
+        .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Please input the breadth of base!")}, {.entry = 1, .message = heightMessage}, {.entry = 2, .message = baseMessage}},
         .formula = ((x1 * x2) + (x1 * x3)) + ((2 * x3) * slopingFaceHeight),
         .focusEntryAfterAnswer = false,
     },
     {
         // Two measures here, not the three of the volume page: a square
         // base and four triangular faces.
-        .item = "Pyramid",
+        .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Pyramid"),
         .code = 4444,
-        .title = "Surface Area of a Pyramid",
+        .title = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Pyramid"),
         .captions = {breadthCaption, heightCaption},
         .visibleEntries = 2,
         .pictures = {"Pyramid2", "FormulaImageC4"},
@@ -103,9 +103,9 @@ inline constexpr ShapeDefinition shapes[] = {
     },
     {
         // The curved side only, or with both ends while "with ends" is ticked.
-        .item = "Cylinder",
+        .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Cylinder"),
         .code = 5555,
-        .title = "Surface Area of a Cylinder",
+        .title = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cylinder"),
         .captions = {radiusCaption, heightCaption},
         .visibleEntries = 2,
         .pictures = {"cylinder2wo", "FormulaImageC5"},
@@ -118,9 +118,9 @@ inline constexpr ShapeDefinition shapes[] = {
         .optionFormula = (P2 * x1) * (x1 + x2),
     },
     {
-        .item = "Sphere",
+        .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Sphere"),
         .code = 6666,
-        .title = "Surface Area of a Sphere",
+        .title = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Sphere"),
         .captions = {radiusCaption},
         .visibleEntries = 1,
         .pictures = {"sphere2", "FormulaImageC6"},
@@ -129,9 +129,9 @@ inline constexpr ShapeDefinition shapes[] = {
         .formula = (x1 * x1) * Q,
     },
     {
-        .item = "Cone",
+        .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Cone"),
         .code = 7777,
-        .title = "Surface Area of a Cone",
+        .title = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cone"),
         .captions = {radiusCaption, heightCaption},
         .visibleEntries = 2,
         .pictures = {"Cone2", "FormulaImageC7"},
@@ -145,9 +145,9 @@ inline constexpr ShapeDefinition shapes[] = {
     {
         // A ring torus from r, the radius of the circle through the middle
         // of its tube, and h, the tube's thickness: 2 pi r times pi h.
-        .item = "Torus",
+        .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Torus"),
         .code = 8888,
-        .title = "Surface Area of a Torus",
+        .title = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Torus"),
         .captions = {radiusCaption, heightCaption},
         .visibleEntries = 2,
         .pictures = {"satorus", "TorusImage1"},
@@ -158,6 +158,7 @@ inline constexpr ShapeDefinition shapes[] = {
 };
 
 inline constexpr PageDefinition page = {
+    .textContext = "SurfaceAreaPage",
     .pictures = pictures,
     .options = options,
     .shapes = shapes,

@@ -10,32 +10,32 @@ using namespace texts;
 using namespace terms;
 
 inline constexpr PictureDefinition pictures[] = {
-    {.name = "Cube3", .text = "Diagram: a cube with its side a"},
-    {.name = "cuboid3", .text = "Diagram: a cuboid with its height h, its length l and its breadth b"},
-    {.name = "Prism3", .text = "Diagram: a triangular prism with the breadth b of its base, its height h and its length l"},
-    {.name = "Pyramid3", .text = "Diagram: a pyramid with the breadth b and length l of its base and its height h"},
-    {.name = "Cylinder3", .text = "Diagram: a cylinder with its radius r and its height h"},
-    {.name = "Sphere3", .text = "Diagram: a sphere with its radius r"},
-    {.name = "Cone3", .text = "Diagram: a cone with its radius r and its height h"},
-    {.name = "TruncatedCone3", .text = "Diagram: a truncated cone with its top radius d1, its bottom radius d2 and its height h"},
-    {.name = "barrel3", .text = "Diagram: a barrel with its end diameter d1, its greatest diameter d2 and its height h"},
-    {.name = "volumetorus", .text = "Diagram: a torus cut in half, with the thickness h of its tube, the diameter d1 of its hole and its outer diameter d2"},
-    {.name = "FormulaImageD1", .text = "Formula: a cubed"},
-    {.name = "FormulaImageD2", .text = "Formula: h l b"},
-    {.name = "FormulaImageD3", .text = "Formula: h l b over 2"},
-    {.name = "FormulaImageD4", .text = "Formula: h l b over 3"},
-    {.name = "FormulaImageD5", .text = "Formula: pi r squared h"},
-    {.name = "FormulaImageD6", .text = "Formula: four thirds pi r cubed"},
-    {.name = "FormulaImageD7", .text = "Formula: pi r squared h over 3"},
-    {.name = "FormulaImageD8", .text = "Formula: pi h, times d1 squared plus d1 d2 plus d2 squared, over 3"},
-    {.name = "FormulaImageD9", .text = "Formula: one twelfth pi h, times 2 d2 squared plus d1 squared"},
-    {.name = "formulatorus2", .text = "Formula: pi squared h squared, times d1 plus d2, over 8"},
+    {.name = "Cube3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a cube with its side a")},
+    {.name = "cuboid3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a cuboid with its height h, its length l and its breadth b")},
+    {.name = "Prism3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a triangular prism with the breadth b of its base, its height h and its length l")},
+    {.name = "Pyramid3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a pyramid with the breadth b and length l of its base and its height h")},
+    {.name = "Cylinder3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a cylinder with its radius r and its height h")},
+    {.name = "Sphere3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a sphere with its radius r")},
+    {.name = "Cone3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a cone with its radius r and its height h")},
+    {.name = "TruncatedCone3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a truncated cone with its top radius d1, its bottom radius d2 and its height h")},
+    {.name = "barrel3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a barrel with its end diameter d1, its greatest diameter d2 and its height h")},
+    {.name = "volumetorus", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a torus cut in half, with the thickness h of its tube, the diameter d1 of its hole and its outer diameter d2")},
+    {.name = "FormulaImageD1", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: a cubed")},
+    {.name = "FormulaImageD2", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b")},
+    {.name = "FormulaImageD3", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b over 2")},
+    {.name = "FormulaImageD4", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b over 3")},
+    {.name = "FormulaImageD5", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi r squared h")},
+    {.name = "FormulaImageD6", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: four thirds pi r cubed")},
+    {.name = "FormulaImageD7", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi r squared h over 3")},
+    {.name = "FormulaImageD8", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi h, times d1 squared plus d1 d2 plus d2 squared, over 3")},
+    {.name = "FormulaImageD9", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: one twelfth pi h, times 2 d2 squared plus d1 squared")},
+    {.name = "formulatorus2", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi squared h squared, times d1 plus d2, over 8")},
 };
 
-inline constexpr std::string_view smallerDiameterMessage = "Please input the smaller diameter!";
-inline constexpr std::string_view greaterDiameterMessage = "Please input the greater diameter!";
-inline constexpr std::string_view smallerDiameterCaption = "d1 = smaller diameter";
-inline constexpr std::string_view greaterDiameterCaption = "d2 = greater diameter";
+inline constexpr std::string_view smallerDiameterMessage = MENSORA_TRANSLATABLE("VolumePage", "Please input the smaller diameter!");
+inline constexpr std::string_view greaterDiameterMessage = MENSORA_TRANSLATABLE("VolumePage", "Please input the greater diameter!");
+inline constexpr std::string_view smallerDiameterCaption = MENSORA_TRANSLATABLE("VolumePage", "d1 = smaller diameter");
+inline constexpr std::string_view greaterDiameterCaption = MENSORA_TRANSLATABLE("VolumePage", "d2 = greater diameter");
 
 // The three measures multiplied in entry order: the cuboid's volume, and
 // the prism's and the pyramid's before their division.
@@ -47,9 +47,9 @@ inline constexpr Expression cylinderVolume = ((x1 * x1) * P) * x2;
 
 inline constexpr ShapeDefinition shapes[] = {
     {
-        .item = "Cube",
+        .item = MENSORA_TRANSLATABLE("VolumePage", "Cube"),
         .code = 11111,
-        .title = "Volume of a Cube",
+        .title = MENSORA_TRANSLATABLE("VolumePage", "Volume of a Cube"),
         .captions = {anySideCaption},
         .visibleEntries = 1,
         .pictures = {"Cube3", "FormulaImageD1"},
@@ -59,9 +59,9 @@ inline constexpr ShapeDefinition shapes[] = {
         .focusEntryAfterAnswer = false,
     },
     {
-        .item = "Cuboid",
+        .item = MENSORA_TRANSLATABLE("VolumePage", "Cuboid"),
         .code = 22222,
-        .title = "Volume of a Cuboid",
+        .title = MENSORA_TRANSLATABLE("VolumePage", "Volume of a Cuboid"),
         .captions = {heightCaption, lengthCaption, breadthCaption},
         .visibleEntries = 3,
         .pictures = {"cuboid3", "FormulaImageD2"},
@@ -71,9 +71,9 @@ inline constexpr ShapeDefinition shapes[] = {
         .focusEntryAfterAnswer = false,
     },
     {
-        .item = "Prism",
+        .item = MENSORA_TRANSLATABLE("VolumePage", "Prism"),
         .code = 33333,
-        .title = "Volume of a Prism",
+        .title = MENSORA_TRANSLATABLE("VolumePage", "Volume of a Prism"),
         .captions = {breadthCaption, heightCaption, lengthCaption},
         .visibleEntries = 3,
         .pictures = {"Prism3", "FormulaImageD3"},
@@ -83,9 +83,9 @@ inline constexpr ShapeDefinition shapes[] = {
         .focusEntryAfterAnswer = false,
     },
     {
-        .item = "Pyramid",
+        .item = MENSORA_TRANSLATABLE("VolumePage", "Pyramid"),
         .code = 44444,
-        .title = "Volume of a Pyramid",
+        .title = MENSORA_TRANSLATABLE("VolumePage", "Volume of a Pyramid"),
         .captions = {breadthCaption, heightCaption, lengthCaption},
         .visibleEntries = 3,
         .pictures = {"Pyramid3", "FormulaImageD4"},
@@ -95,9 +95,9 @@ inline constexpr ShapeDefinition shapes[] = {
         .focusEntryAfterAnswer = false,
     },
     {
-        .item = "Cylinder",
+        .item = MENSORA_TRANSLATABLE("VolumePage", "Cylinder"),
         .code = 55555,
-        .title = "Volume of a Cylinder",
+        .title = MENSORA_TRANSLATABLE("VolumePage", "Volume of a Cylinder"),
         .captions = {radiusCaption, heightCaption},
         .visibleEntries = 2,
         .pictures = {"Cylinder3", "FormulaImageD5"},
@@ -107,9 +107,9 @@ inline constexpr ShapeDefinition shapes[] = {
         .focusEntryAfterAnswer = false,
     },
     {
-        .item = "Sphere",
+        .item = MENSORA_TRANSLATABLE("VolumePage", "Sphere"),
         .code = 66666,
-        .title = "Volume of a Sphere",
+        .title = MENSORA_TRANSLATABLE("VolumePage", "Volume of a Sphere"),
         .captions = {radiusCaption},
         .visibleEntries = 1,
         .pictures = {"Sphere3", "FormulaImageD6"},
@@ -119,9 +119,9 @@ inline constexpr ShapeDefinition shapes[] = {
         .focusEntryAfterAnswer = false,
     },
     {
-        .item = "Cone",
+        .item = MENSORA_TRANSLATABLE("VolumePage", "Cone"),
         .code = 77777,
-        .title = "Volume of a Cone",
+        .title = MENSORA_TRANSLATABLE("VolumePage", "Volume of a Cone"),
         .captions = {radiusCaption, heightCaption},
         .visibleEntries = 2,
         .pictures = {"Cone3", "FormulaImageD7"},
@@ -131,29 +131,29 @@ inline constexpr ShapeDefinition shapes[] = {
     },
     {
         // The frustum between radii x1 and x2, x3 high.
-        .item = "Truncated Cone",
+        .item = MENSORA_TRANSLATABLE("VolumePage", "Truncated Cone"),
         .code = 88888,
-        .title = "Volume of a Truncated Cone",
-        .captions = {"d1 = smaller radius", "d2 = greater radius", heightCaption},
+        .title = MENSORA_TRANSLATABLE("VolumePage", "Volume of a Truncated Cone"),
+        .captions = {MENSORA_TRANSLATABLE("VolumePage", "d1 = smaller radius"), MENSORA_TRANSLATABLE("VolumePage", "d2 = greater radius"), heightCaption},
         .visibleEntries = 3,
         .pictures = {"TruncatedCone3", "FormulaImageD8"},
-        .description = "A geometric solid consisting of a plane base bounded by a closed\r"
+        .description = MENSORA_TRANSLATABLE("VolumePage", "A geometric solid consisting of a plane base bounded by a closed\r"
                        "curve, usually a circle or an ellipse, every point of which is joined to a\r"
                        "fixed point, the vertex, lying outside the plane of the base. A right\r"
                        "circular cone has a vertex perpendicularly above or below the centre\r"
-                       "of a circular base with the tip missing.",
-        .checks = {{.entry = 0, .message = "Please input the smaller radius!"}, {.entry = 1, .message = "Please input the greater radius!"}, {.entry = 2, .message = heightMessage}},
+                       "of a circular base with the tip missing."),
+        .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("VolumePage", "Please input the smaller radius!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("VolumePage", "Please input the greater radius!")}, {.entry = 2, .message = heightMessage}},
         .formula = ((P * x3) * (((x1 * x1) + (x1 * x2)) + (x2 * x2))) / 3,
     },
     {
         // pi h (2D^2 + d^2) / 12 with D, the greater diameter, the one doubled.
-        .item = "Barrel",
+        .item = MENSORA_TRANSLATABLE("VolumePage", "Barrel"),
         .code = 99999,
-        .title = "Volume of a Barrel",
+        .title = MENSORA_TRANSLATABLE("VolumePage", "Volume of a Barrel"),
         .captions = {heightCaption, smallerDiameterCaption, greaterDiameterCaption},
         .visibleEntries = 3,
         .pictures = {"barrel3", "FormulaImageD9"},
-        .description = "\r\rA cylinder type vessel with bulging sides and flat circular ends.",
+        .description = MENSORA_TRANSLATABLE("VolumePage", "\r\rA cylinder type vessel with bulging sides and flat circular ends."),
         .checks = {{.entry = 0, .message = heightMessage}, {.entry = 1, .message = smallerDiameterMessage}, {.entry = 2, .message = greaterDiameterMessage}},
         .formula = (T * x1) * (((x3 * x3) * 2) + (x2 * x2)),
     },
@@ -161,9 +161,9 @@ inline constexpr ShapeDefinition shapes[] = {
         // A ring torus from the thickness of its tube, h, the diameter of its
         // hole, d1, and its outer diameter, d2: the tube's cross-section,
         // pi h^2 / 4, swept round the mean circle, pi (d1 + d2) / 2.
-        .item = "Torus",
+        .item = MENSORA_TRANSLATABLE("VolumePage", "Torus"),
         .code = 10000,
-        .title = "Volume of a Torus",
+        .title = MENSORA_TRANSLATABLE("VolumePage", "Volume of a Torus"),
         .captions = {heightCaption, smallerDiameterCaption, greaterDiameterCaption},
         .visibleEntries = 3,
         .pictures = {"volumetorus", "formulatorus2"},
@@ -174,8 +174,9 @@ inline constexpr ShapeDefinition shapes[] = {
 };
 
 inline constexpr PageDefinition page = {
-    .entryHint = " Put your figure in here ",
-    .calculateHint = " Click here to calculate ",
+    .textContext = "VolumePage",
+    .entryHint = MENSORA_TRANSLATABLE("VolumePage", " Put your figure in here "),
+    .calculateHint = MENSORA_TRANSLATABLE("VolumePage", " Click here to calculate "),
     .pictures = pictures,
     .shapes = shapes,
 };
