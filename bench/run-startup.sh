@@ -18,6 +18,7 @@ build=build-bench
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libjpeg-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation fonts-dejavu-core fonts-wine
     xvfb libxcb1-dev libxcb-damage0-dev
 )

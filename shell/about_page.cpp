@@ -5,6 +5,7 @@
 #include "shell/pictures.h"
 #include "widgets/oxurllabel.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -55,7 +56,7 @@ OxUrlLabel* link(QWidget* parent, const char* name, QRect place, const QString& 
 {
     auto* result = look::placed(new OxUrlLabel(parent), QLatin1String(name), place);
     result->setText(caption);
-    result->setAccessibleDescription(QStringLiteral("Link"));
+    result->setAccessibleDescription(QCoreApplication::translate("mensora::AboutPage", "Link"));
     result->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 16));
     result->setActiveColor(Qt::red);
     result->setInactiveColor(Qt::blue);
@@ -70,40 +71,43 @@ void buildAboutPage(QWidget* page)
 {
     auto* madeIn = new GroovedPanel(page, "Panel4", {14, 10, 489, 191}, 2);
     QFrame* flagFrame = look::raisedPanel(madeIn, u"Panel15", {80, 32, 121, 89}, 3);
-    QLabel* flag = picture(flagFrame, "Image2", {29, 20, 68, 50}, QStringLiteral("flag"), QStringLiteral("The British flag"));
-    flag->setToolTip(QStringLiteral("Rule Britannia"));
+    QLabel* flag = picture(flagFrame, "Image2", {29, 20, 68, 50}, QStringLiteral("flag"), QCoreApplication::translate("mensora::AboutPage", "The British flag"));
+    flag->setToolTip(QCoreApplication::translate("mensora::AboutPage", "Rule Britannia"));
 
-    QLabel* made = label(madeIn, "Label9", {272, 42, 126, 74}, QStringLiteral("Made in England"), 32);
+    QLabel* made = label(madeIn, "Label9", {272, 42, 126, 74}, QCoreApplication::translate("mensora::AboutPage", "Made in England"), 32);
     made->setAlignment(Qt::AlignCenter);
     made->setWordWrap(true);
     look::setTextColour(made, Qt::red);
-    label(madeIn, "Label2", {60, 151, 157, 20}, QStringLiteral("Please visit me at :-"), 17);
+    label(madeIn, "Label2", {60, 151, 157, 20}, QCoreApplication::translate("mensora::AboutPage", "Please visit me at :-"), 17);
 
     // The web link keeps its own hint and shows it.
     OxUrlLabel* web = link(madeIn, "OxUrlLabel1", {224, 152, 185, 19}, QStringLiteral("http://") + Contact::webAddress);
     web->setUrlType(OxUrlLabel::TUrlType::utCustom);
     web->setUrl(Contact::webAddress);
     web->setShowUrlHint(false);
-    web->setToolTip(QStringLiteral(" Please sign my Guestbook "));
+    web->setToolTip(QCoreApplication::translate("mensora::AboutPage", " Please sign my Guestbook "));
     web->setShowHint(true);
 
     QLabel* invitation = label(page, "Label14", {97, 224, 336, 57},
-                               QStringLiteral("Mensora is written in C++ with the Qt toolkit. "
-                                              "Please send any comments to the e-mail address below."),
+                               QCoreApplication::translate("mensora::AboutPage", "Mensora is written in C++ with the Qt toolkit. "
+                                                                   "Please send any comments to the e-mail address below."),
                                15);
     invitation->setAlignment(Qt::AlignCenter);
     invitation->setWordWrap(true);
     look::setTextColour(invitation, Qt::black);
 
     auto* mailFrame = new GroovedPanel(page, "Panel8", {143, 292, 242, 63}, 2);
-    picture(mailFrame, "Image3", {14, 15, 33, 33}, QStringLiteral("mail"), QStringLiteral("Mail"));
+    picture(mailFrame, "Image3", {14, 15, 33, 33}, QStringLiteral("mail"), QCoreApplication::translate("mensora::AboutPage", "Mail"));
     // The mail link carries its whole link as its hint, but shows no
     // tooltip.
     OxUrlLabel* mail = link(mailFrame, "OxUrlLabel2", {62, 20, 167, 19}, Contact::mailAddress);
     mail->setUrlType(OxUrlLabel::TUrlType::utMail);
     mail->setUrl(Contact::mailAddress);
     mail->setMailSubject(Contact::mailSubject);
-    mail->setMailBody(Contact::mailBody);
+    QStringList body;
+    for (const QString& line : Contact::mailBody)
+        body << (line.isEmpty() ? line : QCoreApplication::translate("mensora::AboutPage", line.toUtf8().constData()));
+    mail->setMailBody(body);
     mail->setShowHint(false);
 }
 

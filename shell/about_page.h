@@ -14,10 +14,11 @@ struct Contact {
     static inline const QString webAddress = QStringLiteral("quillon.example");
     static inline const QString mailAddress = QStringLiteral("help@quillon.example");
     static inline const QString mailSubject = QLatin1String(identity::titleWithVersion);
+    // In English; the page shows it in the language installed.
     static inline const QStringList mailBody = {
-        QStringLiteral("Please send me free updates of Mensora as they are developed."),
+        QStringLiteral(QT_TRANSLATE_NOOP("mensora::AboutPage", "Please send me free updates of Mensora as they are developed.")),
         QString(),
-        QStringLiteral("Where on the planet do you live, and where did you download Mensora from?"),
+        QStringLiteral(QT_TRANSLATE_NOOP("mensora::AboutPage", "Where on the planet do you live, and where did you download Mensora from?")),
         QString(),
     };
 };

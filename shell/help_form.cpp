@@ -5,6 +5,7 @@
 #include "shell/look.h"
 #include "shell/pictures.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -19,25 +20,25 @@ namespace {
 
 const char* const helpLines[] = {
     "",
-    "There are Four sections to choose from;",
-    "Circle, Area, Surface Area and Volume.",
+    QT_TRANSLATE_NOOP("mensora::HelpForm", "There are Four sections to choose from;"),
+    QT_TRANSLATE_NOOP("mensora::HelpForm", "Circle, Area, Surface Area and Volume."),
     "",
-    "For the calculations used in this program \"Pi\" has",
-    "been rounded off to 10 decimal places.",
+    QT_TRANSLATE_NOOP("mensora::HelpForm", "For the calculations used in this program \"Pi\" has"),
+    QT_TRANSLATE_NOOP("mensora::HelpForm", "been rounded off to 10 decimal places."),
     "",
-    "Don't forget, this is only to be used as a leaning guide,",
-    "not to be used solely for homework maths, so no cheating.",
+    QT_TRANSLATE_NOOP("mensora::HelpForm", "Don't forget, this is only to be used as a leaning guide,"),
+    QT_TRANSLATE_NOOP("mensora::HelpForm", "not to be used solely for homework maths, so no cheating."),
     "",
-    "Please NOTE, I am NOT a maths teacher,",
-    "so I will be pleased for any feedback if and",
-    "when errors are found...",
+    QT_TRANSLATE_NOOP("mensora::HelpForm", "Please NOTE, I am NOT a maths teacher,"),
+    QT_TRANSLATE_NOOP("mensora::HelpForm", "so I will be pleased for any feedback if and"),
+    QT_TRANSLATE_NOOP("mensora::HelpForm", "when errors are found..."),
 };
 
 QLabel* iconLabel(QWidget* parent, const char* name, int left)
 {
     auto* icon = look::placed(new QLabel(parent), QLatin1String(name), {left, 432, 32, 32});
     icon->setPixmap(Pictures::labelPixmap(QStringLiteral("icon"), icon));
-    icon->setAccessibleName(QStringLiteral("Mensora icon"));
+    icon->setAccessibleName(QCoreApplication::translate("mensora::HelpForm", "Mensora icon"));
     return icon;
 }
 
@@ -57,7 +58,7 @@ HelpForm::HelpForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("HelpForm"));
-    setWindowTitle(QStringLiteral("Mensora Help"));
+    setWindowTitle(tr("Mensora Help"));
     setFixedSize(542, 499);
     setFont(Fonts::sansSerif(11));
 }
@@ -66,7 +67,7 @@ HelpForm::HelpForm(QWidget* parent)
 // left until the first time it is shown.
 void HelpForm::buildContents()
 {
-    okButton_ = look::placed(new QPushButton(QStringLiteral("OK"), this), u"OKButton", {234, 430, 75, 33});
+    okButton_ = look::placed(new QPushButton(tr("OK"), this), u"OKButton", {234, 430, 75, 33});
     QIcon tick = Pictures::icon(QStringLiteral("tick"));
     for (qreal ratio : {1.0, 2.0})
         tick.addPixmap(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("tick-disabled"), ratio)), QIcon::Disabled);
@@ -77,7 +78,7 @@ void HelpForm::buildContents()
 
     // Read-only: typing into it would change the program's own help.
     text_ = look::placed(new QTextEdit(this), u"Memo2", {35, 87, 475, 234});
-    text_->setAccessibleName(QStringLiteral("Help"));
+    text_->setAccessibleName(tr("Help"));
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::NoTextInteraction);
     text_->setFocusPolicy(Qt::NoFocus);
@@ -88,7 +89,7 @@ void HelpForm::buildContents()
     look::setColours(text_, {{QPalette::Window, green}, {QPalette::Base, green}, {QPalette::Text, Qt::white}});
     QStringList lines;
     for (const char* line : helpLines)
-        lines << QLatin1String(line);
+        lines << tr(line);
     text_->setPlainText(lines.join(u'\n'));
     QTextCursor all(text_->document());
     all.select(QTextCursor::Document);
@@ -102,7 +103,7 @@ void HelpForm::buildContents()
     QFrame* titlePanel = look::raisedPanel(this, u"Panel1", {117, 20, 308, 39});
     panelLabel(titlePanel, "Label3", {15, 7, 278, 27}, QLatin1String(identity::titleWithVersion), 23);
     QFrame* creditPanel = look::raisedPanel(this, u"Panel2", {33, 346, 475, 46});
-    panelLabel(creditPanel, "Label2", {88, 12, 298, 24}, QStringLiteral("By ") + QLatin1String(identity::organisation), 20);
+    panelLabel(creditPanel, "Label2", {88, 12, 298, 24}, tr("By %1").arg(QLatin1String(identity::organisation)), 20);
 }
 
 void HelpForm::showAt(const QPoint& topLeft)

@@ -37,11 +37,11 @@ struct SheetDefinition {
 };
 
 constexpr SheetDefinition sheets[] = {
-    {"TabSheet1", "    Circum&ference && Diameter   "},
-    {"TabSheet2", "     Area     "},
-    {"TabSheet3", "     Surfa&ce Area     "},
-    {"TabSheet4", "     Volume     "},
-    {"TabSheet5", "     About the Author     "},
+    {"TabSheet1", QT_TRANSLATE_NOOP("mensora::MainForm", "    Circum&ference && Diameter   ")},
+    {"TabSheet2", QT_TRANSLATE_NOOP("mensora::MainForm", "     Area     ")},
+    {"TabSheet3", QT_TRANSLATE_NOOP("mensora::MainForm", "     Surfa&ce Area     ")},
+    {"TabSheet4", QT_TRANSLATE_NOOP("mensora::MainForm", "     Volume     ")},
+    {"TabSheet5", QT_TRANSLATE_NOOP("mensora::MainForm", "     About the Author     ")},
 };
 
 constexpr QSize clientSize(543, 480);
@@ -129,8 +129,8 @@ void MainForm::buildTitleBand(QWidget* parent)
     QFrame* credits = look::raisedPanel(band, u"Panel3", {301, 3, 233, 56}, 3);
     auto* icon = look::placed(new QLabel(credits), u"Image4", {25, 12, 32, 32});
     icon->setPixmap(Pictures::labelPixmap(QStringLiteral("icon"), icon));
-    icon->setAccessibleName(QStringLiteral("Mensora icon"));
-    creditLine(credits, "Label1", 6, QStringLiteral("Written by"));
+    icon->setAccessibleName(tr("Mensora icon"));
+    creditLine(credits, "Label1", 6, tr("Written by"));
     creditLine(credits, "Label6", 26, QLatin1String(identity::organisation));
 }
 
@@ -143,11 +143,12 @@ void MainForm::buildPageControl(QWidget* parent)
     for (const SheetDefinition& sheet : sheets) {
         auto* page = new QWidget;
         page->setObjectName(QLatin1String(sheet.name));
-        pageControl_->addTab(page, QLatin1String(sheet.caption));
+        pageControl_->addTab(page, tr(sheet.caption));
     }
     pages_.resize(calculator_.pageCount(), nullptr);
     sheetBuilt_.resize(pageControl_->count(), false);
     buildSheet(pageControl_->currentIndex());
+    messages_.setTextContext(calculator_.definition(pageControl_->currentIndex()).textContext);
     connect(pageControl_, &QTabWidget::currentChanged, this, &MainForm::pageChanged);
 }
 
@@ -263,6 +264,8 @@ void MainForm::changeEvent(QEvent* event)
 void MainForm::pageChanged(int page)
 {
     buildSheet(page);
+    if (calculator_.isCalculatorPage(page))
+        messages_.setTextContext(calculator_.definition(page).textContext);
     calculator_.pageControlChange(page);
     mirror();
     // The keys belong to the page in front; the model keeps the calculator

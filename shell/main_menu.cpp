@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -10,17 +11,17 @@
 namespace mensora {
 namespace {
 
-// The captions as the program has always shown them, blanks and the
+// The English captions as the program has always shown them, blanks and the
 // spelling of the last one included.
 constexpr std::array<const char*, 11> decimalCaptions = {
-    "  &No Decimal point", "  &1 decimal point", "  &2 decimal point", "  &3 decimal point",
-    "  &4 decimal point", "  &5 decimal point", "  &6 decimal point", "  &7 decimal point",
-    "  &8 decimal point", "  &9 decimal point", "1&0 decmial point",
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &No Decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &1 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &2 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &3 decimal point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &4 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &5 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &6 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &7 decimal point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &8 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &9 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "1&0 decmial point"),
 };
 
 QAction* namedAction(QObject* owner, const char* name, const char* caption)
 {
-    auto* action = new QAction(QLatin1String(caption), owner);
+    auto* action = new QAction(QCoreApplication::translate("mensora::MainMenu", caption), owner);
     action->setObjectName(QLatin1String(name));
     return action;
 }
@@ -29,16 +30,16 @@ QAction* namedAction(QObject* owner, const char* name, const char* caption)
 
 MainMenu::MainMenu(QMenuBar* bar)
     : QObject(bar)
-    , exit_(namedAction(bar, "Exit1", "E&xit"))
-    , minimise_(namedAction(bar, "Minimise1", "Minimise"))
-    , working_(namedAction(bar, "Working1", "&Working"))
-    , help_(namedAction(bar, "Help1", "Help"))
+    , exit_(namedAction(bar, "Exit1", QT_TRANSLATE_NOOP("mensora::MainMenu", "E&xit")))
+    , minimise_(namedAction(bar, "Minimise1", QT_TRANSLATE_NOOP("mensora::MainMenu", "Minimise")))
+    , working_(namedAction(bar, "Working1", QT_TRANSLATE_NOOP("mensora::MainMenu", "&Working")))
+    , help_(namedAction(bar, "Help1", QT_TRANSLATE_NOOP("mensora::MainMenu", "Help")))
     , decimalItems_(new QActionGroup(this))
 {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->addAction(exit_);
     bar->addAction(minimise_);
-    QMenu* decimalMenu = bar->addMenu(QStringLiteral("&Decimal Point"));
+    QMenu* decimalMenu = bar->addMenu(tr("&Decimal Point"));
     decimalMenu->setObjectName(QStringLiteral("Defaults1"));
     // Not exclusive: menus draw the items of an exclusive group as radio
     // buttons, and screen readers call them so, where these have always

@@ -1,5 +1,8 @@
 #include "shell/message_boxes.h"
 
+#include "shell/language.h"
+
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace mensora {
@@ -16,14 +19,14 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, co
 
 void MessageBoxes::information(std::string_view text)
 {
-    showBox(parent_, QMessageBox::Information, QStringLiteral("Information"),
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    showBox(parent_, QMessageBox::Information, QCoreApplication::translate("mensora::MessageBoxes", "Information"),
+            pageText(context_, text));
 }
 
 void MessageBoxes::error(std::string_view text)
 {
     showBox(parent_, QMessageBox::Critical, QString::fromLatin1(applicationTitle),
-            QString::fromStdString(withFullStop(text)));
+            QString::fromStdString(withFullStop(pageText("Messages", text).toStdString())));
 }
 
 } // namespace mensora

@@ -17,11 +17,15 @@ public:
         : parent_(parent)
     {
     }
+    // The context of the page in front, whose table holds the messages.
+    void setTextContext(std::string_view context) { context_ = context; }
+
     void information(std::string_view text) override;
     void error(std::string_view text) override;
 
 private:
     QWidget* parent_;
+    std::string_view context_;
 };
 
 } // namespace mensora

@@ -1,6 +1,7 @@
 #include "shell/page_binding.h"
 
 #include "shell/fonts.h"
+#include "shell/language.h"
 #include "shell/look.h"
 #include "shell/page_controls.h"
 
@@ -62,7 +63,7 @@ PageBinding::PageBinding(Calculator& calculator, int page, QWidget* sheet, std::
     }
     for (int index = 0; index < static_cast<int>(definition_.options.size()); ++index) {
         const OptionLayout& option = layout_.options[index];
-        auto* box = placed(new QCheckBox(text(definition_.options[index].caption), sheet), option.name, option.place);
+        auto* box = placed(new QCheckBox(translated(definition_.options[index].caption), sheet), option.name, option.place);
         // Toggled, not clicked: a screen reader's toggle action clicks nothing.
         connect(box, &QCheckBox::toggled, this, [this, index] {
             if (!mirroring_)
@@ -75,12 +76,12 @@ PageBinding::PageBinding(Calculator& calculator, int page, QWidget* sheet, std::
     const PagePlaces& places = layout_.places;
     QWidget* descriptionPanel = look::raisedPanel(sheet, names.descriptionPanel, rect(places.descriptionPanel));
     description_ = placed(new DescriptionBox(descriptionPanel), names.description, places.description);
-    description_->setAccessibleName(QStringLiteral("About the shape"));
+    description_->setAccessibleName(tr("About the shape"));
     connect(description_, &DescriptionBox::pressed, this, [this] { act([&] { calculator_.descriptionPressed(page_); }); });
 
-    placed(new FrameBox(sheet), names.frame, places.frame)->setAccessibleName(QStringLiteral("Frame"));
+    placed(new FrameBox(sheet), names.frame, places.frame)->setAccessibleName(tr("Frame"));
     buildPictures(sheet);
-    auto* answerCaption = placed(new QLabel(text(definition_.answerCaption), sheet), names.answerCaption, places.answerCaption);
+    auto* answerCaption = placed(new QLabel(translated(definition_.answerCaption), sheet), names.answerCaption, places.answerCaption);
     answerCaption->setFont(Fonts::sansSerif(15));
     answerCaption->setAutoFillBackground(true);
     look::setColours(answerCaption, {{QPalette::Window, Qt::white}, {QPalette::WindowText, Qt::black}});
@@ -88,7 +89,7 @@ PageBinding::PageBinding(Calculator& calculator, int page, QWidget* sheet, std::
     // a little wider than the one the place was measured with.
     answerCaption->adjustSize();
     answer_ = placed(new AnswerField(layout_.answerPixelHeight, sheet), names.answer, places.answer);
-    answer_->setAccessibleName(QStringLiteral("Answer"));
+    answer_->setAccessibleName(tr("Answer"));
 
     for (std::size_t index = 0; index < definition_.notes.size(); ++index) {
         const NoteLayout& note = layout_.notes[index];
@@ -109,8 +110,8 @@ void PageBinding::buildShapeList(QWidget* sheet)
 {
     const Rect& place = layout_.places.shapeList;
     shapeList_ = placed(new QGroupBox(sheet), layout_.names.shapeList, place);
-    shapeList_->setAccessibleName(QStringLiteral("Shape"));
-    shapeList_->setAccessibleDescription(QStringLiteral("Choose the shape to work out; the arrow keys move between shapes"));
+    shapeList_->setAccessibleName(tr("Shape"));
+    shapeList_->setAccessibleDescription(tr("Choose the shape to work out; the arrow keys move between shapes"));
     const int count = static_cast<int>(definition_.shapes.size());
     // The items share the height of the group evenly, as a radio group
     // lays them out.
@@ -118,7 +119,7 @@ void PageBinding::buildShapeList(QWidget* sheet)
     constexpr int bottom = 4;
     const int slot = (place.height - top - bottom) / count;
     for (int index = 0; index < count; ++index) {
-        auto* button = new ShapeButton(text(definition_.shapes[index].item), index, shapeList_);
+        auto* button = new ShapeButton(translated(definition_.shapes[index].item), index, shapeList_);
         button->setObjectName(QStringLiteral("%1Item%2").arg(text(layout_.names.shapeList)).arg(index));
         button->setGeometry(8, top + index * slot + (slot - 17) / 2, place.width - 12, 17);
         connect(button, &ShapeButton::shapePressed, this,
@@ -138,7 +139,7 @@ void PageBinding::buildEntries(QWidget* sheet)
         auto* entry = look::placed(new NumericEntry(sheet), numbered(layout_.names.entry, index + 1), rect(entryPlaces[index]));
         entry->setMaxLength(definition_.maxLength);
         if (!definition_.entryHint.empty())
-            entry->setToolTip(text(definition_.entryHint));
+            entry->setToolTip(translated(definition_.entryHint));
         connect(entry, &QLineEdit::textChanged, this, [this, index] { entryChanged(index); });
         entries_.push_back(entry);
         auto* caption = look::placed(new QLabel(sheet), numbered(layout_.names.entryCaption, index + 1),
@@ -155,12 +156,12 @@ void PageBinding::buildPictures(QWidget* sheet)
         const PictureDefinition& definition = definition_.pictures[index];
         const PictureLayout& layout = layout_.pictures[index];
         auto* picture = placed(new PictureBox(text(layout.fileName()), layout.fit, sheet), layout.name, layout.place);
-        picture->setAccessibleName(text(definition.text));
+        picture->setAccessibleName(translated(definition.text));
         // The name says what the picture shows; the description says what
         // it is there for.
         picture->setAccessibleDescription(definition.text.starts_with("Formula")
-                                              ? QStringLiteral("How the answer is worked out from the measures")
-                                              : QStringLiteral("The shape with its measures marked by their letters"));
+                                              ? tr("How the answer is worked out from the measures")
+                                              : tr("The shape with its measures marked by their letters"));
         pictures_.push_back(picture);
     }
 }
@@ -168,16 +169,21 @@ void PageBinding::buildPictures(QWidget* sheet)
 void PageBinding::buildButtons(QWidget* sheet)
 {
     const PageNames& names = layout_.names;
-    calculateButton_ = placed(new AcceleratedButton(text(definition_.calculateCaption), sheet), names.calculateButton,
+    calculateButton_ = placed(new AcceleratedButton(translated(definition_.calculateCaption), sheet), names.calculateButton,
                               layout_.places.calculateButton);
     if (!definition_.calculateHint.empty())
-        calculateButton_->setToolTip(text(definition_.calculateHint));
-    clearButton_ = placed(new AcceleratedButton(text(definition_.clearCaption), sheet), names.clearButton,
+        calculateButton_->setToolTip(translated(definition_.calculateHint));
+    clearButton_ = placed(new AcceleratedButton(translated(definition_.clearCaption), sheet), names.clearButton,
                           layout_.places.clearButton);
-    calculateButton_->setAccessibleDescription(QStringLiteral("Work out the answer"));
-    clearButton_->setAccessibleDescription(QStringLiteral("Empty the entries and the answer"));
+    calculateButton_->setAccessibleDescription(tr("Work out the answer"));
+    clearButton_->setAccessibleDescription(tr("Empty the entries and the answer"));
     connect(calculateButton_, &QPushButton::clicked, this, [this] { act([&] { calculator_.calculate(page_); }); });
     connect(clearButton_, &QPushButton::clicked, this, [this] { act([&] { calculator_.clear(page_); }); });
+}
+
+QString PageBinding::translated(std::string_view english) const
+{
+    return english.empty() ? QString() : pageText(definition_.textContext, english);
 }
 
 template <typename Action>
@@ -224,9 +230,9 @@ void PageBinding::mirror()
         if (entries_[i]->text() != shown)
             entries_[i]->setText(shown);
         entries_[i]->setVisible(view.entries[i].visible);
-        captions_[i]->setText(text(view.captions[i]));
+        captions_[i]->setText(translated(view.captions[i]));
         // An entry is known by the caption line above it.
-        entries_[i]->setAccessibleName(text(view.captions[i]));
+        entries_[i]->setAccessibleName(translated(view.captions[i]));
     }
     for (std::size_t i = 0; i < options_.size(); ++i) {
         options_[i]->setChecked(view.optionChecked[i]);
@@ -234,11 +240,11 @@ void PageBinding::mirror()
     }
     for (std::size_t i = 0; i < pictures_.size(); ++i)
         pictures_[i]->setVisible(view.pictureVisible[i]);
-    title_->setText(text(view.title));
+    title_->setText(translated(view.title));
     answer_->setText(QString::fromStdString(view.answer));
     // A long answer shows from its first digit.
     answer_->setCursorPosition(0);
-    description_->setDescription(view.description);
+    description_->setDescription(view.description, definition_.textContext);
     mirroring_ = false;
 }
 

@@ -47,6 +47,8 @@ private:
     void stepShape(int index, int step);
     template <typename Action>
     void act(Action action);
+    // A text of the page's table in the language installed.
+    QString translated(std::string_view english) const;
 
     Calculator& calculator_;
     const int page_;

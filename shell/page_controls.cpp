@@ -1,5 +1,7 @@
 #include "shell/page_controls.h"
 
+#include "shell/language.h"
+
 #include "core/entry_rules.h"
 #include "shell/accessible_controls.h"
 #include "shell/fonts.h"
@@ -86,6 +88,16 @@ NumericEntry::NumericEntry(QWidget* parent)
 
 void NumericEntry::keyPressEvent(QKeyEvent* event)
 {
+    // The keypad's decimal key gives a comma on German, French and Spanish
+    // layouts; numbers are written with the point in every language, so
+    // there it types the point. The main keyboard's comma stays refused.
+    if ((event->modifiers() & Qt::KeypadModifier) && (event->key() == Qt::Key_Comma || event->text() == u",")) {
+        QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."), event->isAutoRepeat(),
+                        static_cast<quint16>(event->count()));
+        keyPressEvent(&point);
+        event->setAccepted(point.isAccepted());
+        return;
+    }
     const QString text = event->text();
     const QChar c = text.size() == 1 ? text[0] : QChar();
     const bool printable = c >= u' ' && c != QChar(0x7f);
@@ -160,13 +172,13 @@ DescriptionBox::DescriptionBox(QWidget* parent)
     document()->setDocumentMargin(1);
 }
 
-void DescriptionBox::setDescription(std::string_view text)
+void DescriptionBox::setDescription(std::string_view text, std::string_view context)
 {
     if (text.data() == shown_.data() && text.size() == shown_.size())
         return;
     shown_ = text;
     // A lone carriage return starts a new centred line.
-    QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString lines = pageText(context, text);
     lines.replace(u'\r', u'\n');
     setPlainText(lines);
     QTextCursor all(document());

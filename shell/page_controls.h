@@ -69,7 +69,8 @@ class DescriptionBox : public QTextEdit {
     Q_OBJECT
 public:
     explicit DescriptionBox(QWidget* parent);
-    void setDescription(std::string_view text);
+    // The table's English text, shown in the language installed.
+    void setDescription(std::string_view text, std::string_view context);
 
 signals:
     void pressed();

@@ -2,6 +2,7 @@
 
 #include "shell/identity.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QVariant>
@@ -27,8 +28,8 @@ int readValue(const QSettings& store, const QString& key, int fallback)
 QString describe(QSettings::Status status, const QString& file)
 {
     if (status == QSettings::FormatError)
-        return QStringLiteral("The settings file %1 is not in a format that can be written").arg(file);
-    return QStringLiteral("Cannot write the settings to %1").arg(file);
+        return QCoreApplication::translate("mensora::Settings", "The settings file %1 is not in a format that can be written").arg(file);
+    return QCoreApplication::translate("mensora::Settings", "Cannot write the settings to %1").arg(file);
 }
 
 } // namespace

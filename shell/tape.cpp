@@ -77,7 +77,7 @@ void Tape::writeFailed()
 
 QString Tape::unwritableNotice() const
 {
-    return QStringLiteral("The tape cannot be written to %1: it is kept for this run only.")
+    return tr("The tape cannot be written to %1: it is kept for this run only.")
         .arg(QDir::toNativeSeparators(path_));
 }
 
@@ -86,7 +86,7 @@ void Tape::takeLoaded(TapeFile::Loaded loaded)
     if (loaded.outcome == TapeFile::Outcome::Unwritable)
         setNotice(unwritableNotice());
     else if (loaded.outcome == TapeFile::Outcome::MovedAside)
-        setNotice(QStringLiteral("The tape file could not be read: it was moved to %1.bad and the tape starts empty.")
+        setNotice(tr("The tape file could not be read: it was moved to %1.bad and the tape starts empty.")
                       .arg(QDir::toNativeSeparators(path_)));
     if (cleared_ || loaded.records.empty())
         return;

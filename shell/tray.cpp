@@ -25,9 +25,9 @@ void Tray::createIcon()
 {
     menu_ = std::make_unique<QMenu>();
     menu_->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* restore = menu_->addAction(QStringLiteral("Restore"));
+    QAction* restore = menu_->addAction(tr("Restore"));
     restore->setObjectName(QStringLiteral("Restore1"));
-    QAction* close = menu_->addAction(QStringLiteral("Close"));
+    QAction* close = menu_->addAction(tr("Close"));
     close->setObjectName(QStringLiteral("Close1"));
     connect(restore, &QAction::triggered, this, &Tray::restoreRequested);
     connect(close, &QAction::triggered, this, &Tray::closeRequested);

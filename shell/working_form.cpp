@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -27,7 +28,6 @@
 namespace mensora {
 namespace {
 
-const QString windowCaption = QStringLiteral("Working");
 constexpr int noteRole = Qt::UserRole;
 constexpr int recordMargin = 6;
 
@@ -48,7 +48,7 @@ QStringList lines(const TapeRecord& record)
 QString note(const TapeRecord& record)
 {
     const QDateTime time = QDateTime::fromString(fromUtf8(record.time), Qt::ISODate);
-    const QString when = time.isValid() ? time.toString(QStringLiteral("d MMM yyyy, HH:mm")) : fromUtf8(record.time);
+    const QString when = time.isValid() ? QLocale().toString(time, QCoreApplication::translate("mensora::WorkingForm", "d MMM yyyy, HH:mm")) : fromUtf8(record.time);
     return when + QStringLiteral(" \u00b7 ") + fromUtf8(record.page);
 }
 
@@ -110,9 +110,9 @@ private:
     }
 };
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* result = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* result = new QPushButton(caption, parent);
     result->setObjectName(QLatin1String(name));
     result->setAutoDefault(false);
     return result;
@@ -122,7 +122,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption)
 // its title and answer in bold.
 QString sheetHtml(const std::deque<TapeRecord>& records)
 {
-    QString html = QStringLiteral("<h2>Working</h2>");
+    QString html = QCoreApplication::translate("mensora::WorkingForm", "<h2>Working</h2>");
     for (const TapeRecord& record : records) {
         const QStringList text = lines(record);
         html += QStringLiteral("<p style=\"margin-top: 14px;\"><b>%1</b> &nbsp; <span style=\"color: #666666;\">%2</span>")
@@ -143,12 +143,12 @@ WorkingForm::WorkingForm(Tape& tape, QWidget* mainWindow)
     , tape_(tape)
 {
     setObjectName(QStringLiteral("WorkingForm"));
-    setWindowTitle(windowCaption);
+    setWindowTitle(tr("Working"));
     resize(480, 520);
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("WorkingRecords"));
-    list_->setAccessibleName(QStringLiteral("Records of the working"));
+    list_->setAccessibleName(tr("Records of the working"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setItemDelegate(new RecordDelegate(list_));
     list_->setAlternatingRowColors(true);
@@ -157,10 +157,10 @@ WorkingForm::WorkingForm(Tape& tape, QWidget* mainWindow)
     look::setTextColour(notice_, QColor(0xa0, 0x00, 0x00));
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* copyButton = button(this, "CopyWorking", "&Copy");
-    QPushButton* saveButton = button(this, "SaveWorking", "&Save...");
-    QPushButton* printButton = button(this, "PrintWorking", "&Print...");
-    QPushButton* clearButton = button(this, "ClearWorking", "C&lear");
+    QPushButton* copyButton = button(this, "CopyWorking", tr("&Copy"));
+    QPushButton* saveButton = button(this, "SaveWorking", tr("&Save..."));
+    QPushButton* printButton = button(this, "PrintWorking", tr("&Print..."));
+    QPushButton* clearButton = button(this, "ClearWorking", tr("C&lear"));
     for (QPushButton* each : {copyButton, saveButton, printButton})
         buttons->addWidget(each);
     buttons->addStretch();
@@ -256,25 +256,25 @@ std::optional<QString> WorkingForm::save(const QString& fileName) const
     if (file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size())
         && file.commit())
         return std::nullopt;
-    return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
+    return tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
 }
 
 void WorkingForm::chooseFileAndSave()
 {
-    const QString csvFilter = QStringLiteral("CSV files (*.csv)");
-    const QString textFilter = QStringLiteral("Text files (*.txt)");
+    const QString csvFilter = tr("CSV files (*.csv)");
+    const QString textFilter = tr("Text files (*.txt)");
     QString filter = csvFilter;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     // The name offered has no suffix: the type chosen gives it one.
-    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save the Working"),
-                                                    folder + QStringLiteral("/working"),
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save the Working"),
+                                                    folder + tr("/working"),
                                                     csvFilter + QStringLiteral(";;") + textFilter, &filter);
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += filter == textFilter ? QStringLiteral(".txt") : QStringLiteral(".csv");
     if (const auto failure = save(fileName))
-        QMessageBox::warning(this, windowCaption, *failure);
+        QMessageBox::warning(this, tr("Working"), *failure);
 }
 
 void WorkingForm::print(QPrinter& printer) const
@@ -290,15 +290,15 @@ void WorkingForm::chooseAndPrint()
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print the Working"));
+    dialog.setWindowTitle(tr("Print the Working"));
     if (dialog.exec() == QDialog::Accepted)
         print(printer);
 }
 
 void WorkingForm::confirmClear()
 {
-    const auto answer = QMessageBox::question(this, windowCaption,
-                                              QStringLiteral("Clear the tape? Every record of the working is removed."),
+    const auto answer = QMessageBox::question(this, tr("Working"),
+                                              tr("Clear the tape? Every record of the working is removed."),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
         tape_.clear();

@@ -1,0 +1,97 @@
+#include "shell/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+#include <string>
+#include <vector>
+
+namespace mensora {
+namespace {
+
+const QString english = QStringLiteral("en");
+
+std::vector<QPointer<QTranslator>>& installed()
+{
+    static std::vector<QPointer<QTranslator>> translators;
+    return translators;
+}
+
+// "de-AT", "de_DE" and "DE" all name German.
+QString languageOf(const QString& code)
+{
+    return code.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+}
+
+bool load(const QString& name, const QString& folder)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(name, folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed().emplace_back(translator);
+    return true;
+}
+
+} // namespace
+
+QStringList availableLanguages()
+{
+    return {english, QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+}
+
+QString chooseLanguage(const QStringList& uiLanguages, const QString& requested)
+{
+    const QStringList available = availableLanguages();
+    if (!requested.isEmpty()) {
+        const QString language = languageOf(requested);
+        return available.contains(language) ? language : english;
+    }
+    for (const QString& wanted : uiLanguages) {
+        const QString language = languageOf(wanted);
+        if (available.contains(language))
+            return language;
+    }
+    return english;
+}
+
+bool installLanguage(const QString& code)
+{
+    removeLanguage();
+    if (code == english)
+        return true;
+    if (!availableLanguages().contains(code))
+        return false;
+    if (!load(QStringLiteral("mensora_") + code, QStringLiteral(":/i18n")))
+        return false;
+    // Qt's own texts: the standard buttons, the entries' context menus.
+    load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return true;
+}
+
+void removeLanguage()
+{
+    for (const QPointer<QTranslator>& translator : installed()) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    installed().clear();
+}
+
+QString pageText(std::string_view context, std::string_view english)
+{
+    const std::string source(english);
+    const std::string page(context);
+    const QString shown = QCoreApplication::translate(page.c_str(), source.c_str());
+    if (shown != QString::fromUtf8(source))
+        return shown;
+    return QCoreApplication::translate("Shapes", source.c_str());
+}
+
+} // namespace mensora

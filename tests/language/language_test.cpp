@@ -1,0 +1,99 @@
+#include "shell/language.h"
+#include "shell/page_controls.h"
+#include "ui_test_main.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace mensora;
+using namespace Qt::StringLiterals;
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { removeLanguage(); }
+
+    void choosesFromTheUsersLanguages_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("first spoken") << QStringList{u"de-DE"_s, u"en"_s} << QString() << u"de"_s;
+        QTest::newRow("preference order") << QStringList{u"pt-BR"_s, u"fr-CA"_s, u"de"_s} << QString() << u"fr"_s;
+        QTest::newRow("English preferred") << QStringList{u"en-GB"_s, u"es"_s} << QString() << u"en"_s;
+        QTest::newRow("underscore form") << QStringList{u"es_ES"_s} << QString() << u"es"_s;
+        QTest::newRow("none spoken") << QStringList{u"pt-BR"_s} << QString() << u"en"_s;
+        QTest::newRow("no languages") << QStringList() << QString() << u"en"_s;
+        QTest::newRow("requested overrides") << QStringList{u"de-DE"_s} << u"fr"_s << u"fr"_s;
+        QTest::newRow("requested with region") << QStringList() << u"de-AT"_s << u"de"_s;
+        QTest::newRow("requested English") << QStringList{u"de-DE"_s} << u"en"_s << u"en"_s;
+        QTest::newRow("requested unknown") << QStringList{u"de-DE"_s} << u"xx"_s << u"en"_s;
+    }
+    void choosesFromTheUsersLanguages()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, requested);
+        QFETCH(QString, chosen);
+        QCOMPARE(chooseLanguage(uiLanguages, requested), chosen);
+    }
+
+    // Each catalogue is compiled in and speaks for the page tables, the
+    // window and Qt's own controls; English needs none.
+    void installsTheCataloguesCompiledIn_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("circumference");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("de") << u"de"_s << u"Umfang"_s << u"Abbrechen"_s;
+        QTest::newRow("fr") << u"fr"_s << u"Périmètre"_s << u"Annuler"_s;
+        QTest::newRow("es") << u"es"_s << u"Perímetro"_s << u"Cancelar"_s;
+        QTest::newRow("en") << u"en"_s << u"Circumference"_s << u"Cancel"_s;
+    }
+    void installsTheCataloguesCompiledIn()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, circumference);
+        QFETCH(QString, cancel);
+        QVERIFY(installLanguage(code));
+        QCOMPARE(pageText("CirclePage", "Circumference"), circumference);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        removeLanguage();
+        QCOMPARE(pageText("CirclePage", "Circumference"), u"Circumference"_s);
+    }
+
+    // A text several pages share is found from each page; a word the pages
+    // mean differently is found in the page's own context.
+    void findsSharedAndPageTexts()
+    {
+        QVERIFY(installLanguage(u"de"_s));
+        QCOMPARE(pageText("VolumePage", "Calc&ulate"), u"&Berechnen"_s);
+        QCOMPARE(pageText("AreaPage", "Please input the length of the base!"), u"Bitte die Länge der Grundseite eingeben!"_s);
+        QCOMPARE(pageText("VolumePage", "Please input the length of the base!"), u"Bitte die Länge l eingeben!"_s);
+    }
+
+    void refusesALanguageWithNoCatalogue()
+    {
+        QVERIFY(installLanguage(u"de"_s));
+        QVERIFY(!installLanguage(u"pt"_s));
+        QCOMPARE(pageText("CirclePage", "Diameter"), u"Diameter"_s);
+        QCOMPARE(availableLanguages(), (QStringList{u"en"_s, u"de"_s, u"fr"_s, u"es"_s}));
+    }
+
+    // The keypad's decimal key of a German, French or Spanish keyboard
+    // types the point; the main keyboard's comma stays refused.
+    void keypadCommaTypesThePoint()
+    {
+        NumericEntry entry(nullptr);
+        QTest::keyClicks(&entry, u"12"_s);
+        QTest::sendKeyEvent(QTest::Click, &entry, Qt::Key_Comma, u","_s, Qt::NoModifier);
+        QCOMPARE(entry.text(), u"12"_s);
+        QTest::sendKeyEvent(QTest::Click, &entry, Qt::Key_Comma, u","_s, Qt::KeypadModifier);
+        QTest::keyClicks(&entry, u"5"_s);
+        QCOMPARE(entry.text(), u"12.5"_s);
+    }
+};
+
+MENSORA_UI_TEST_MAIN(LanguageTest)
+
+#include "language_test.moc"
