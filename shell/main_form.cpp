@@ -8,6 +8,7 @@
 #include "shell/fonts.h"
 #include "shell/help_form.h"
 #include "shell/identity.h"
+#include "shell/language.h"
 #include "shell/look.h"
 #include "shell/main_menu.h"
 #include "shell/page_binding.h"
@@ -249,8 +250,12 @@ void MainForm::customEvent(QEvent* event)
 void MainForm::recordShownAnswers()
 {
     Tape& tape = openTape();
-    for (const ShownAnswer& shown : std::exchange(unrecorded_, {}))
-        tape.add(tapeRecord(shown, Tape::timeNow(), pageControl_->tabText(shown.page).toStdString()));
+    for (const ShownAnswer& shown : std::exchange(unrecorded_, {})) {
+        // The record keeps the page and the title as the window showed them.
+        TapeRecord record = tapeRecord(shown, Tape::timeNow(), pageControl_->tabText(shown.page).toStdString());
+        record.shape = pageText(calculator_.definition(shown.page).textContext, record.shape).toStdString();
+        tape.add(record);
+    }
 }
 
 void MainForm::changeEvent(QEvent* event)
