@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -68,6 +69,8 @@ bool installLanguage(const QString& code)
         return false;
     if (!load(QStringLiteral("mensora_") + code, QStringLiteral(":/i18n")))
         return false;
+    // Dates in the Working window name their months in the same language.
+    QLocale::setDefault(QLocale(code));
     // Qt's own texts: the standard buttons, the entries' context menus.
     load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return true;
@@ -82,6 +85,9 @@ void removeLanguage()
         }
     }
     installed().clear();
+    // English as the program has always written it, whatever the system's
+    // locale.
+    QLocale::setDefault(QLocale::c());
 }
 
 QString pageText(std::string_view context, std::string_view english)
