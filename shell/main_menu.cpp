@@ -14,9 +14,17 @@ namespace {
 // The English captions as the program has always shown them, blanks and the
 // spelling of the last one included.
 constexpr std::array<const char*, 11> decimalCaptions = {
-    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &No Decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &1 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &2 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &3 decimal point"),
-    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &4 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &5 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &6 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &7 decimal point"),
-    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &8 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "  &9 decimal point"), QT_TRANSLATE_NOOP("mensora::MainMenu", "1&0 decmial point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &No Decimal point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &1 decimal point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &2 decimal point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &3 decimal point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &4 decimal point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &5 decimal point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &6 decimal point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &7 decimal point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &8 decimal point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "  &9 decimal point"),
+    QT_TRANSLATE_NOOP("mensora::MainMenu", "1&0 decmial point"),
 };
 
 QAction* namedAction(QObject* owner, const char* name, const char* caption)
