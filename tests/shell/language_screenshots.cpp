@@ -1,0 +1,104 @@
+// Not a test: run by hand, it writes pictures of every window of each
+// language for a person to look at, into $MENSORA_SHOTS_DIR/LANGUAGE/
+// (./shots/LANGUAGE/ without it): each page with a shape set up, a missing
+// measure's message, the menus, the help window and the Working window.
+#include "language_checks.h"
+#include "window_fixture.h"
+#include "ui_test_main.h"
+
+#include "shell/help_form.h"
+#include "shell/working_form.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+using namespace mensora;
+using namespace mensora::testing;
+
+class LanguageScreenshots : public QObject {
+    Q_OBJECT
+
+private:
+    QDir folder_;
+
+    void save(QWidget* widget, const QString& name)
+    {
+        QApplication::processEvents();
+        QVERIFY2(widget->grab().save(folder_.filePath(name + QStringLiteral(".png"))), qPrintable(name));
+    }
+    void saveMenu(QMenu* menu, const QString& name)
+    {
+        menu->popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        save(menu, name);
+        menu->hide();
+    }
+
+private slots:
+    void shots_data() { addLanguageRows(); }
+    void shots()
+    {
+        QFETCH(QString, language);
+        const LanguageScope scope(language);
+        QVERIFY(scope.installed);
+        folder_.setPath(qEnvironmentVariable("MENSORA_SHOTS_DIR", QStringLiteral("shots")) + u'/' + language);
+        QVERIFY(folder_.mkpath(QStringLiteral(".")));
+        PageWindow ui(0);
+        auto* pages = ui.find<QTabWidget>(QStringLiteral("PageControl"));
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QWidget* sheet = pages->widget(page);
+            // The second shape, with its first option box ticked, where it has one.
+            const QList<QRadioButton*> shapes = sheet->findChildren<QRadioButton*>();
+            if (shapes.size() > 1)
+                QTest::mouseClick(shapes[1], Qt::LeftButton);
+            save(ui.window.get(), sheet->objectName());
+            for (QCheckBox* option : sheet->findChildren<QCheckBox*>()) {
+                if (option->isVisibleTo(ui.window.get())) {
+                    option->click();
+                    save(ui.window.get(), sheet->objectName() + QStringLiteral("-option"));
+                    option->click();
+                    break;
+                }
+            }
+        }
+
+        // A missing measure: the first page's calculation with its entry empty.
+        pages->setCurrentIndex(0);
+        bool boxSeen = false;
+        QTimer::singleShot(200, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                save(box, QStringLiteral("missing-measure"));
+                boxSeen = true;
+                box->done(QMessageBox::Ok);
+            }
+        });
+        QTest::mouseClick(ui.find(QStringLiteral("CalcButtonCirc")), Qt::LeftButton);
+        QTRY_VERIFY(boxSeen);
+
+        for (QMenu* menu : ui.window->menuBar()->findChildren<QMenu*>(QRegularExpression(QStringLiteral("."))))
+            saveMenu(menu, QStringLiteral("menu-") + menu->objectName());
+        Tray tray;
+        QMenu* trayItems = trayMenu(tray);
+        QVERIFY(trayItems);
+        saveMenu(trayItems, QStringLiteral("tray-menu"));
+
+        HelpForm* help = ui.window->helpForm();
+        help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        save(help, QStringLiteral("help"));
+        help->hide();
+
+        // One answer, so that the Working window has a record to show.
+        QTest::keyClicks(ui.find(QStringLiteral("CIRCInput1")), QStringLiteral("5"));
+        QTest::mouseClick(ui.find(QStringLiteral("CalcButtonCirc")), Qt::LeftButton);
+        ui.find<QAction>(QStringLiteral("Working1"))->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(ui.window->workingForm()));
+        save(ui.window->workingForm(), QStringLiteral("working"));
+        ui.window->workingForm()->close();
+    }
+};
+
+MENSORA_UI_TEST_MAIN(LanguageScreenshots)
+#include "language_screenshots.moc"
