@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QToolTip>
 
+using namespace Qt::StringLiterals;
 using namespace mensora;
 using namespace mensora::testing;
 
@@ -104,11 +105,11 @@ private slots:
         auto* pages = ui_->find<QTabWidget>("PageControl");
         for (const char* entryHolds : {"", "5"}) {
             QCOMPARE(ui_->focusName(), QStringLiteral("OxUrlLabel1"));
-            QTest::keyClicks(nullptr, "57");
+            QTest::keyClicks(nullptr, u"57"_s);
             QCOMPARE(ui_->text("CIRCInput1"), QString::fromLatin1(entryHolds));
             pages->setCurrentIndex(0);
             QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
-            QTest::keyClicks(nullptr, "5");
+            QTest::keyClicks(nullptr, u"5"_s);
             pages->setCurrentIndex(4);
         }
     }
@@ -118,7 +119,7 @@ private slots:
         auto* pages = ui_->find<QTabWidget>("PageControl");
         pages->setCurrentIndex(0);
         QTest::mouseClick(ui_->find("CIRCItem1"), Qt::LeftButton);
-        QTest::keyClicks(ui_->find("CIRCInput1"), "10");
+        QTest::keyClicks(ui_->find("CIRCInput1"), u"10"_s);
         pages->setCurrentIndex(4);
         QCOMPARE(ui_->window->calculator().shapeCode(), 2.0);
         QCOMPARE(ui_->text("CIRCInput1"), QStringLiteral("10"));

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
+using namespace Qt::StringLiterals;
 using namespace mensora;
 using namespace mensora::testing;
 
@@ -32,12 +33,16 @@ QString text(std::string_view view)
 
 // What a screen reader hears, what the keyboard alone can do, and which
 // pictures a dense screen gets.
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public PageWindowTest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<PageWindow> ui_;
+public:
+    AccessibilityTest()
+        : PageWindowTest(0)
+    {
+    }
 
+private:
     // Keys go where the keyboard focus is, as they do for a user.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -50,9 +55,6 @@ private:
     }
 
 private slots:
-    void init() { ui_ = std::make_unique<PageWindow>(0); }
-    void cleanup() { ui_.reset(); }
-
     void namesFollowEverySetUp()
     {
         auto* pages = ui_->find<QTabWidget>("PageControl");
@@ -123,11 +125,11 @@ private slots:
     void readerActionsReachTheModel()
     {
         ui_->find<QTabWidget>("PageControl")->setCurrentIndex(2);
-        face("GOSAItem4")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        face(u"GOSAItem4"_s)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cylinder"));
-        face("WithEnds")->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        ui_->find<QLineEdit>("GOSAinput1")->setText("2");
-        ui_->find<QLineEdit>("GOSAinput2")->setText("5");
+        face(u"WithEnds"_s)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        ui_->find<QLineEdit>("GOSAinput1")->setText(u"2"_s);
+        ui_->find<QLineEdit>("GOSAinput2")->setText(u"5"_s);
         QTest::mouseClick(ui_->find("CalcButtonSArea"), Qt::LeftButton);
         QCOMPARE(ui_->text("GOSAanswer"), QStringLiteral("87.96"));
     }
@@ -136,7 +138,7 @@ private slots:
     {
         auto* pages = ui_->find<QTabWidget>("PageControl");
         // Circle: the focus starts in the entry.
-        type("5");
+        type(u"5"_s);
         press(Qt::Key_U, Qt::AltModifier);
         QCOMPARE(ui_->text("CIRCAnswer"), QStringLiteral("31.42"));
 
@@ -149,9 +151,9 @@ private slots:
         press(Qt::Key_Down);
         press(Qt::Key_Tab);
         QCOMPARE(ui_->text("Name1"), QStringLiteral("Area of a Sector"));
-        type("90");
+        type(u"90"_s);
         press(Qt::Key_Tab);
-        type("2");
+        type(u"2"_s);
         press(Qt::Key_U, Qt::AltModifier);
         QCOMPARE(ui_->text("GOAanswer"), QStringLiteral("3.14"));
 
@@ -171,9 +173,9 @@ private slots:
         QCOMPARE(ui_->focusName(), QStringLiteral("WithEnds"));
         press(Qt::Key_Space);
         QCOMPARE(ui_->focusName(), QStringLiteral("GOSAinput1"));
-        type("2");
+        type(u"2"_s);
         press(Qt::Key_Tab);
-        type("5");
+        type(u"5"_s);
         press(Qt::Key_U, Qt::AltModifier);
         QCOMPARE(ui_->text("GOSAanswer"), QStringLiteral("87.96"));
 
@@ -185,11 +187,11 @@ private slots:
         press(Qt::Key_Up);
         press(Qt::Key_Tab);
         QCOMPARE(ui_->text("Name3"), QStringLiteral("Volume of a Torus"));
-        type("1");
+        type(u"1"_s);
         press(Qt::Key_Tab);
-        type("1");
+        type(u"1"_s);
         press(Qt::Key_Tab);
-        type("3");
+        type(u"3"_s);
         press(Qt::Key_U, Qt::AltModifier);
         QCOMPARE(ui_->text("GOVanswer"), QStringLiteral("4.93"));
 
@@ -209,7 +211,7 @@ private slots:
     void menusByKeyboard()
     {
         // Alt+D opens the decimal menu; the arrows reach Help beside it.
-        QMenu* decimals = ui_->window->findChild<QMenu*>("Defaults1");
+        QMenu* decimals = ui_->window->findChild<QMenu*>(u"Defaults1"_s);
         QStringList seen;
         QTimer::singleShot(0, ui_->window.get(), [&] {
             QTest::keyClick(ui_->window.get(), Qt::Key_D, Qt::AltModifier);
@@ -224,12 +226,12 @@ private slots:
                 seen << QString::number(help->isVisible());
                 QTest::keyClick(help->focusWidget(), Qt::Key_Space);
             });
-            ui_->window->menuBar()->setActiveAction(ui_->window->findChild<QAction*>("Help1"));
+            ui_->window->menuBar()->setActiveAction(ui_->window->findChild<QAction*>(u"Help1"_s));
             QTest::keyClick(ui_->window->menuBar(), Qt::Key_Return);
         });
         BoxCatcher boxes;
         QTRY_COMPARE(seen.size(), 2);
-        QCOMPARE(seen, (QStringList{"2", "1"}));
+        QCOMPARE(seen, (QStringList{u"2"_s, u"1"_s}));
         QVERIFY(!ui_->window->helpForm()->isVisible());
     }
 

@@ -4,17 +4,22 @@
 #include <QAbstractButton>
 #include <QTabWidget>
 
+using namespace Qt::StringLiterals;
 using namespace mensora;
 using namespace mensora::testing;
 
 // The area page through the real window: shapes chosen with the mouse,
 // measurements typed, answers and messages as the pupil sees them.
-class AreaWindowTest : public QObject {
+class AreaWindowTest : public PageWindowTest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<PageWindow> ui_;
+public:
+    AreaWindowTest()
+        : PageWindowTest(1)
+    {
+    }
 
+private:
     void choose(int index) { QTest::mouseClick(ui_->find(QStringLiteral("GOAItem%1").arg(index)), Qt::LeftButton); }
     void typeEntries(const QStringList& texts)
     {
@@ -23,39 +28,40 @@ private:
     }
 
 private slots:
-    void init() { ui_ = std::make_unique<PageWindow>(1); }
-    void cleanup() { ui_.reset(); }
-
     void choosingAShape_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("pictures");
-        QTest::newRow("circle") << 0 << "Area of a Circle" << QStringList{"r = length of radius"}
-                                << QStringList{"areacircle", "FormulaImageB1"};
-        QTest::newRow("sector") << 1 << "Area of a Sector" << QStringList{"a = angle of sector", "r = length of radius"}
-                                << QStringList{"areaSector", "FormulaImageB2"};
-        QTest::newRow("ellipse") << 2 << "Area of an Ellipse" << QStringList{"a = short diameter", "b = long diameter"}
-                                 << QStringList{"areaellipse", "FormulaImageB3"};
-        QTest::newRow("square") << 3 << "Area of a Square" << QStringList{"a = length of any side"}
-                                << QStringList{"areasquare", "FormulaImageB4"};
+        QTest::newRow("circle") << 0 << "Area of a Circle" << QStringList{u"r = length of radius"_s}
+                                << QStringList{u"areacircle"_s, u"FormulaImageB1"_s};
+        QTest::newRow("sector") << 1 << "Area of a Sector"
+                                << QStringList{u"a = angle of sector"_s, u"r = length of radius"_s}
+                                << QStringList{u"areaSector"_s, u"FormulaImageB2"_s};
+        QTest::newRow("ellipse") << 2 << "Area of an Ellipse"
+                                 << QStringList{u"a = short diameter"_s, u"b = long diameter"_s}
+                                 << QStringList{u"areaellipse"_s, u"FormulaImageB3"_s};
+        QTest::newRow("square") << 3 << "Area of a Square" << QStringList{u"a = length of any side"_s}
+                                << QStringList{u"areasquare"_s, u"FormulaImageB4"_s};
         QTest::newRow("rectangle") << 4 << "Area of a Rectangle"
-                                   << QStringList{"b = length of base", "h = perpendicular height"}
-                                   << QStringList{"arearectangle", "FormulaImageB5"};
+                                   << QStringList{u"b = length of base"_s, u"h = perpendicular height"_s}
+                                   << QStringList{u"arearectangle"_s, u"FormulaImageB5"_s};
         QTest::newRow("parallelogram") << 5 << "Area of a Parallelogram"
-                                       << QStringList{"b = length of base", "h = perpendicular height"}
-                                       << QStringList{"areaparallelogram", "FormulaImageB6"};
+                                       << QStringList{u"b = length of base"_s, u"h = perpendicular height"_s}
+                                       << QStringList{u"areaparallelogram"_s, u"FormulaImageB6"_s};
         QTest::newRow("triangle") << 6 << "Area of a Triangle"
-                                  << QStringList{"b = length of base", "h = perpendicular height"}
-                                  << QStringList{"areatriangle", "FormulaImageB7"};
+                                  << QStringList{u"b = length of base"_s, u"h = perpendicular height"_s}
+                                  << QStringList{u"areatriangle"_s, u"FormulaImageB7"_s};
         QTest::newRow("trapezium") << 7 << "Area of a Trapezium"
-                                   << QStringList{"b1 = length of top", "b2 = length of bottom", "h = perpendicular height"}
-                                   << QStringList{"areatrapezium", "FormulaImageB8"};
-        QTest::newRow("rhombus") << 8 << "Area of a Rhombus" << QStringList{"a = length of d1", "b = length of d2"}
-                                 << QStringList{"arearhombus", "area1_2d1d2form"};
-        QTest::newRow("torus") << 9 << "Area of a Torus" << QStringList{"a = length of d1", "b = length of d2"}
-                               << QStringList{"areatorus", "FormulaImageB9"};
+                                   << QStringList{u"b1 = length of top"_s, u"b2 = length of bottom"_s,
+                                          u"h = perpendicular height"_s}
+                                   << QStringList{u"areatrapezium"_s, u"FormulaImageB8"_s};
+        QTest::newRow("rhombus") << 8 << "Area of a Rhombus"
+                                 << QStringList{u"a = length of d1"_s, u"b = length of d2"_s}
+                                 << QStringList{u"arearhombus"_s, u"area1_2d1d2form"_s};
+        QTest::newRow("torus") << 9 << "Area of a Torus" << QStringList{u"a = length of d1"_s, u"b = length of d2"_s}
+                               << QStringList{u"areatorus"_s, u"FormulaImageB9"_s};
     }
     void choosingAShape()
     {
@@ -63,7 +69,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, captions);
         QFETCH(QStringList, pictures);
-        typeEntries({"7"});
+        typeEntries({u"7"_s});
         choose(index);
         QCOMPARE(ui_->text("Name1"), title);
         for (int entry = 0; entry < 3; ++entry) {
@@ -85,14 +91,14 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("circle") << 0 << QStringList{"10"} << "314.16";
-        QTest::newRow("sector") << 1 << QStringList{"45", "10"} << "39.27";
-        QTest::newRow("ellipse") << 2 << QStringList{"2", "4"} << "6.28";
-        QTest::newRow("square") << 3 << QStringList{"3"} << "9.00";
-        QTest::newRow("triangle") << 6 << QStringList{"3", "4"} << "6.00";
-        QTest::newRow("trapezium") << 7 << QStringList{"2", "4", "3"} << "9.00";
-        QTest::newRow("rhombus") << 8 << QStringList{"3", "4"} << "6.00";
-        QTest::newRow("torus") << 9 << QStringList{"2", "4"} << "29.61";
+        QTest::newRow("circle") << 0 << QStringList{u"10"_s} << "314.16";
+        QTest::newRow("sector") << 1 << QStringList{u"45"_s, u"10"_s} << "39.27";
+        QTest::newRow("ellipse") << 2 << QStringList{u"2"_s, u"4"_s} << "6.28";
+        QTest::newRow("square") << 3 << QStringList{u"3"_s} << "9.00";
+        QTest::newRow("triangle") << 6 << QStringList{u"3"_s, u"4"_s} << "6.00";
+        QTest::newRow("trapezium") << 7 << QStringList{u"2"_s, u"4"_s, u"3"_s} << "9.00";
+        QTest::newRow("rhombus") << 8 << QStringList{u"3"_s, u"4"_s} << "6.00";
+        QTest::newRow("torus") << 9 << QStringList{u"2"_s, u"4"_s} << "29.61";
     }
     void answers()
     {
@@ -111,9 +117,13 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("all empty") << QStringList{"", "", ""} << "Please input the length of the top!" << "GOAinput1";
-        QTest::newRow("bottom missing") << QStringList{"1", "", ""} << "Please input the length of the base!" << "GOAinput2";
-        QTest::newRow("height missing") << QStringList{"1", "2", ""} << "Please input the perpendicular height!" << "GOAinput3";
+        QTest::newRow("all empty") << QStringList{u""_s, u""_s, u""_s} << "Please input the length of the top!"
+                                   << "GOAinput1";
+        QTest::newRow("bottom missing") << QStringList{u"1"_s, u""_s, u""_s} << "Please input the length of the base!"
+                                        << "GOAinput2";
+        QTest::newRow("height missing") << QStringList{u"1"_s, u"2"_s, u""_s}
+                                        << "Please input the perpendicular height!"
+                                        << "GOAinput3";
     }
     void messagesInOrder()
     {
@@ -132,7 +142,7 @@ private slots:
 
     void tabbingOutOfTheListSetsUpAgain()
     {
-        typeEntries({"5"});
+        typeEntries({u"5"_s});
         ui_->calculate();
         QCOMPARE(ui_->text("GOAanswer"), QStringLiteral("78.54"));
         QTest::keyClick(ui_->find("GOAinput1"), Qt::Key_Tab);
@@ -145,7 +155,7 @@ private slots:
     void reenteringThePageStartsFromTheCircle()
     {
         choose(4);
-        typeEntries({"3", "4"});
+        typeEntries({u"3"_s, u"4"_s});
         auto* pages = ui_->find<QTabWidget>("PageControl");
         pages->setCurrentIndex(4);
         QCOMPARE(ui_->text("Name1"), QStringLiteral("Area of a Rectangle"));

@@ -9,16 +9,21 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+using namespace Qt::StringLiterals;
 using namespace mensora;
 using namespace mensora::testing;
 
 // The main window with the circle page, driven by real key and mouse events.
-class CircleWindowTest : public QObject {
+class CircleWindowTest : public PageWindowTest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<PageWindow> ui_;
+public:
+    CircleWindowTest()
+        : PageWindowTest(0)
+    {
+    }
 
+private:
     QLineEdit* entry() const { return ui_->find<QLineEdit>("CIRCInput1"); }
     void typeInto(QWidget* widget, const QString& keys) { QTest::keyClicks(widget, keys); }
     void clickShape(int index, Qt::MouseButton button = Qt::LeftButton)
@@ -27,21 +32,18 @@ private:
     }
 
 private slots:
-    void init() { ui_ = std::make_unique<PageWindow>(0); }
-    void cleanup() { ui_.reset(); }
-
     // Start-up makes only the page in front; the others are made, whole
     // and in the model's state, the first time they are shown.
     void otherPagesAreMadeWhenFirstShown()
     {
         for (const char* name : {"GOA", "GOSA", "GOV", "OxUrlLabel1"})
-            QVERIFY2(!ui_->window->findChild<QWidget*>(name), name);
+            QVERIFY2(!ui_->window->findChild<QWidget*>(QLatin1StringView(name)), name);
         auto* tabs = ui_->find<QTabWidget>("PageControl");
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
         QVERIFY(ui_->find("GOA")->isVisible());
         QVERIFY(ui_->find("GOAinput1")->isVisible());
         QCOMPARE(ui_->find("GOAItem0")->property("checked").toBool(), true);
-        QTest::keyClicks(ui_->find("GOAinput1"), "2");
+        QTest::keyClicks(ui_->find("GOAinput1"), u"2"_s);
         QTest::keyClick(ui_->window.get(), Qt::Key_U, Qt::AltModifier);
         QVERIFY(!ui_->text("GOAanswer").isEmpty());
         tabs->setCurrentIndex(4);
@@ -59,9 +61,8 @@ private slots:
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
 
         auto* pages = ui_->find<QTabWidget>("PageControl");
-        const QStringList captions = {
-            "    Circum&ference && Diameter   ", "     Area     ", "     Surfa&ce Area     ",
-            "     Volume     ", "     About the Author     "};
+        const QStringList captions = {u"    Circum&ference && Diameter   "_s, u"     Area     "_s,
+            u"     Surfa&ce Area     "_s, u"     Volume     "_s, u"     About the Author     "_s};
         QCOMPARE(pages->count(), captions.size());
         for (int i = 0; i < pages->count(); ++i) {
             QCOMPARE(pages->tabText(i), captions[i]);
@@ -129,7 +130,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        typeInto(entry(), "1");
+        typeInto(entry(), u"1"_s);
         QTest::sendKeyEvent(QTest::Click, entry(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(entry()->text(), shown);
     }
@@ -165,7 +166,7 @@ private slots:
 
     void deletingTheLeadingDigitDropsZeros()
     {
-        typeInto(entry(), "10.5");
+        typeInto(entry(), u"10.5"_s);
         QTest::keyClick(entry(), Qt::Key_Home);
         QTest::keyClick(entry(), Qt::Key_Right);
         QTest::keyClick(entry(), Qt::Key_Backspace);
@@ -175,7 +176,7 @@ private slots:
 
     void enterDoesNothing()
     {
-        typeInto(entry(), "5");
+        typeInto(entry(), u"5"_s);
         QTest::keyClick(entry(), Qt::Key_Return);
         QCOMPARE(entry()->text(), QStringLiteral("5"));
         QCOMPARE(ui_->text("CIRCAnswer"), QString());
@@ -218,7 +219,7 @@ private slots:
     // text with a blank beyond the maximum length.
     void redoLeavesTheCaretInTheText()
     {
-        typeInto(entry(), "77570.");
+        typeInto(entry(), u"77570."_s);
         QApplication::clipboard()->setText(QStringLiteral("0045239"));
         QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(entry(), Qt::Key_Z, Qt::ControlModifier);
@@ -234,7 +235,7 @@ private slots:
 
     void calculateAndClearByAccelerator()
     {
-        typeInto(entry(), "5");
+        typeInto(entry(), u"5"_s);
         QTest::keyClick(ui_->window.get(), Qt::Key_U, Qt::AltModifier);
         QCOMPARE(ui_->text("CIRCAnswer"), QStringLiteral("31.42"));
         QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
@@ -269,7 +270,7 @@ private slots:
 
     void choosingDiameterWithTheMouse()
     {
-        typeInto(entry(), "10");
+        typeInto(entry(), u"10"_s);
         clickShape(1);
         QVERIFY(ui_->find<QAbstractButton>("CIRCItem1")->isChecked());
         QVERIFY(!ui_->find<QAbstractButton>("CIRCItem0")->isChecked());
@@ -281,7 +282,7 @@ private slots:
         QVERIFY(!ui_->visible("diameterformula"));
         QCOMPARE(ui_->focusName(), QStringLiteral("CIRCInput1"));
 
-        typeInto(entry(), "10");
+        typeInto(entry(), u"10"_s);
         QTest::keyClick(ui_->window.get(), Qt::Key_U, Qt::AltModifier);
         QCOMPARE(ui_->text("CIRCAnswer"), QStringLiteral("3.18"));
     }
@@ -314,7 +315,7 @@ private slots:
 
     void tabbingIntoTheListAndOutEmptiesTheEntry()
     {
-        typeInto(entry(), "7");
+        typeInto(entry(), u"7"_s);
         QTest::keyClick(entry(), Qt::Key_Tab);
         QCOMPARE(ui_->focusName(), QStringLiteral("CIRCItem0"));
         QTest::keyClick(ui_->find("CIRCItem0"), Qt::Key_Tab);

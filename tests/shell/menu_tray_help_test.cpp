@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
+using namespace Qt::StringLiterals;
 using namespace mensora;
 using namespace mensora::testing;
 
@@ -55,7 +56,10 @@ class MenuTrayHelpTest : public QObject {
 private:
     std::unique_ptr<SettingsSandbox> sandbox_;
 
-    QAction* action(WindowFixture& ui, const char* name) { return ui.window->findChild<QAction*>(name); }
+    QAction* action(WindowFixture& ui, const char* name)
+    {
+        return ui.window->findChild<QAction*>(QLatin1StringView(name));
+    }
     QStringList checkedDecimalItems(WindowFixture& ui)
     {
         QStringList checked;
@@ -77,23 +81,23 @@ private slots:
         QStringList captions;
         for (QAction* item : items)
             captions << item->text();
-        QCOMPARE(captions, (QStringList{"E&xit", "Minimise", "&Decimal Point", "&Working", "Help"}));
+        QCOMPARE(captions, (QStringList{u"E&xit"_s, u"Minimise"_s, u"&Decimal Point"_s, u"&Working"_s, u"Help"_s}));
         QStringList decimalCaptions;
         for (QAction* item : items[2]->menu()->actions())
             decimalCaptions << item->text();
         QCOMPARE(decimalCaptions,
-                 (QStringList{"  &No Decimal point", "  &1 decimal point", "  &2 decimal point", "  &3 decimal point",
-                              "  &4 decimal point", "  &5 decimal point", "  &6 decimal point", "  &7 decimal point",
-                              "  &8 decimal point", "  &9 decimal point", "1&0 decmial point"}));
+            (QStringList{u"  &No Decimal point"_s, u"  &1 decimal point"_s, u"  &2 decimal point"_s,
+                u"  &3 decimal point"_s, u"  &4 decimal point"_s, u"  &5 decimal point"_s, u"  &6 decimal point"_s,
+                u"  &7 decimal point"_s, u"  &8 decimal point"_s, u"  &9 decimal point"_s, u"1&0 decmial point"_s}));
     }
 
     void storedCountIsChecked_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("checked");
-        QTest::newRow("nothing stored") << QString() << QStringList{"DP0"};
-        QTest::newRow("three") << "3" << QStringList{"DP3"};
-        QTest::newRow("ten") << "10" << QStringList{"DP10"};
+        QTest::newRow("nothing stored") << QString() << QStringList{u"DP0"_s};
+        QTest::newRow("three") << "3" << QStringList{u"DP3"_s};
+        QTest::newRow("ten") << "10" << QStringList{u"DP10"_s};
         QTest::newRow("outside the menu") << "12" << QStringList{};
     }
     void storedCountIsChecked()
@@ -106,9 +110,9 @@ private slots:
         QCOMPARE(checkedDecimalItems(ui), checked);
         BoxCatcher boxes; // the empty entry is reported at each choice
         action(ui, "DP7")->trigger();
-        QCOMPARE(checkedDecimalItems(ui), QStringList{"DP7"});
+        QCOMPARE(checkedDecimalItems(ui), QStringList{u"DP7"_s});
         action(ui, "DP7")->trigger();
-        QCOMPARE(checkedDecimalItems(ui), QStringList{"DP7"});
+        QCOMPARE(checkedDecimalItems(ui), QStringList{u"DP7"_s});
     }
 
     void choosingDecimalsRecalculatesThePageInFront_data()
@@ -130,7 +134,7 @@ private slots:
         QFETCH(QString, answer);
         WindowFixture ui;
         ui.find<QTabWidget>("PageControl")->setCurrentIndex(page);
-        QTest::keyClicks(ui.find(entry), "5");
+        QTest::keyClicks(ui.find(entry), u"5"_s);
         ui.find(answerField)->setFocus(Qt::MouseFocusReason);
         action(ui, "DP3")->trigger();
         QCOMPARE(ui.text(answerField), answer);
@@ -158,14 +162,14 @@ private slots:
         QCOMPARE(ui.text("CIRCInput1"), QStringLiteral("1e400"));
         QCOMPARE(ui.text("name01"), QStringLiteral("Circumference of a Circle"));
         QCOMPARE(ui.focusName(), QStringLiteral("CIRCItem0"));
-        QCOMPARE(checkedDecimalItems(ui), QStringList{"DP4"});
+        QCOMPARE(checkedDecimalItems(ui), QStringList{u"DP4"_s});
         QCOMPARE(ui.window->calculator().decimals(), 4);
     }
 
     void onTheAboutPageOnlyTheCountChanges()
     {
         WindowFixture ui;
-        QTest::keyClicks(ui.find("CIRCInput1"), "5");
+        QTest::keyClicks(ui.find("CIRCInput1"), u"5"_s);
         QTest::keyClick(ui.window.get(), Qt::Key_U, Qt::AltModifier);
         ui.find<QTabWidget>("PageControl")->setCurrentIndex(4);
         BoxCatcher boxes;
@@ -179,7 +183,7 @@ private slots:
     void altDOpensTheDecimalMenu()
     {
         WindowFixture ui;
-        QMenu* menu = ui.window->findChild<QMenu*>("Defaults1");
+        QMenu* menu = ui.window->findChild<QMenu*>(u"Defaults1"_s);
         QTimer::singleShot(0, ui.window.get(), [&] {
             QTest::keyClick(ui.window.get(), Qt::Key_D, Qt::AltModifier);
         });
@@ -212,7 +216,7 @@ private slots:
 
         // The next start picks them up.
         WindowFixture next;
-        QCOMPARE(checkedDecimalItems(next), QStringList{"DP3"});
+        QCOMPARE(checkedDecimalItems(next), QStringList{u"DP3"_s});
         QCOMPARE(next.window->pos(), ui.window->pos());
     }
 
@@ -320,15 +324,17 @@ private slots:
                  << help->focusWidget()->objectName();
             QTest::keyClick(help, Qt::Key_Escape);
             seen << QString::number(help->isVisible());
-            auto* text = help->findChild<QTextEdit*>("Memo2");
+            auto* text = help->findChild<QTextEdit*>(u"Memo2"_s);
             QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
             seen << help->focusWidget()->objectName();
-            QTest::keyClicks(text, "x");
+            QTest::keyClicks(text, u"x"_s);
             seen << text->toPlainText().section(u'\n', 1, 1);
-            QTest::mouseClick(help->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+            QTest::mouseClick(help->findChild<QPushButton*>(u"OKButton"_s), Qt::LeftButton);
         });
         action(ui, "Help1")->trigger();
-        QCOMPARE(seen, (QStringList{"1", "1", "OKButton", "1", "OKButton", "There are Four sections to choose from;"}));
+        QCOMPARE(seen,
+            (QStringList{
+                u"1"_s, u"1"_s, u"OKButton"_s, u"1"_s, u"OKButton"_s, u"There are Four sections to choose from;"_s}));
         QVERIFY(!help->isVisible());
     }
 
@@ -337,21 +343,21 @@ private slots:
         WindowFixture ui;
         HelpForm* help = ui.window->helpForm();
         // Built the first time it is shown, not at start.
-        QVERIFY(!help->findChild<QTextEdit*>("Memo2"));
+        QVERIFY(!help->findChild<QTextEdit*>(u"Memo2"_s));
         QString text;
         QTimer::singleShot(0, help, [&] {
-            text = help->findChild<QTextEdit*>("Memo2")->toPlainText();
+            text = help->findChild<QTextEdit*>(u"Memo2"_s)->toPlainText();
             help->accept();
         });
         action(ui, "Help1")->trigger();
         QCOMPARE(text.split(u'\n'),
-                 (QStringList{"", "There are Four sections to choose from;", "Circle, Area, Surface Area and Volume.", "",
-                              "For the calculations used in this program \"Pi\" has",
-                              "been rounded off to 10 decimal places.", "",
-                              "Don't forget, this is only to be used as a leaning guide,",
-                              "not to be used solely for homework maths, so no cheating.", "",
-                              "Please NOTE, I am NOT a maths teacher,", "so I will be pleased for any feedback if and",
-                              "when errors are found..."}));
+            (QStringList{u""_s, u"There are Four sections to choose from;"_s,
+                u"Circle, Area, Surface Area and Volume."_s, u""_s,
+                u"For the calculations used in this program \"Pi\" has"_s, u"been rounded off to 10 decimal places."_s,
+                u""_s, u"Don't forget, this is only to be used as a leaning guide,"_s,
+                u"not to be used solely for homework maths, so no cheating."_s, u""_s,
+                u"Please NOTE, I am NOT a maths teacher,"_s, u"so I will be pleased for any feedback if and"_s,
+                u"when errors are found..."_s}));
     }
 };
 

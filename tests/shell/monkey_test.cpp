@@ -26,6 +26,7 @@
 #include <map>
 #include <random>
 
+using namespace Qt::StringLiterals;
 using namespace mensora;
 using namespace mensora::testing;
 
@@ -95,13 +96,14 @@ public:
         QString result;
         switch (below(4)) {
         case 0: {
-            static const std::array<QString, 10> pieces = {"0", "00", "5", "9", ".", "e", "-", "400", " ", "\n"};
+            static const std::array<QString, 10> pieces
+                = {u"0"_s, u"00"_s, u"5"_s, u"9"_s, u"."_s, u"e"_s, u"-"_s, u"400"_s, u" "_s, u"\n"_s};
             for (int count = below(8); count >= 0; --count)
                 result += pick(pieces);
             return result;
         }
         case 1:
-            return QString(below(6), u'0') + QString::number(below(100000)) + (chance(2) ? ".5" : "");
+            return QString(below(6), u'0') + QString::number(below(100000)) + (chance(2) ? u".5"_s : u""_s);
         default: {
             const int length = chance(4) ? below(4096) : below(24);
             for (int i = 0; i < length; ++i)
@@ -200,7 +202,7 @@ QString codeUnits(const QString& text)
     QStringList units;
     for (QChar c : text)
         units << QString::number(c.unicode(), 16);
-    return "[" + units.join(' ') + "]";
+    return u"["_s + units.join(u' ') + u"]"_s;
 }
 
 } // namespace
@@ -265,7 +267,7 @@ private:
         QMainWindow* window = ui_->window.get();
         if (!window->isVisible()) {
             ++counts_.restores;
-            note("click on the tray icon");
+            note(u"click on the tray icon"_s);
             emit tray_->restoreRequested();
             return;
         }
@@ -340,14 +342,14 @@ private:
                 return clickSomewhere();
             QCheckBox* box = visible[random_->below(static_cast<int>(visible.size()))];
             ++counts_.options;
-            note("click on " + box->objectName());
+            note(u"click on "_s + box->objectName());
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
             return;
         }
         default: {
             QWidget* target = keyboardTarget();
             ++counts_.contextMenus;
-            note("context menu of " + target->objectName());
+            note(u"context menu of "_s + target->objectName());
             QContextMenuEvent menu(QContextMenuEvent::Keyboard, target->rect().center(), target->mapToGlobal(target->rect().center()));
             QApplication::sendEvent(target, &menu);
             return;
@@ -401,8 +403,9 @@ private:
             markPasteInto(keyboardTarget());
         if (code == Qt::Key_Insert)
             markPasteInto(keyboardTarget());
-        const QString typed = code == Qt::Key_Backspace ? "\b" : code == Qt::Key_Tab ? "\t" : code == Qt::Key_Return ? "\r"
-            : code == Qt::Key_Escape ? QString(QChar(27)) : code == Qt::Key_Space ? " " : QString();
+        const QString typed = code == Qt::Key_Backspace ? u"\b"_s : code == Qt::Key_Tab ? u"\t"_s
+            : code == Qt::Key_Return ? u"\r"_s : code == Qt::Key_Escape ? QString(QChar(27))
+            : code == Qt::Key_Space ? u" "_s : QString();
         key(code, modifiers, modifiers == Qt::NoModifier ? typed : QString());
     }
 
@@ -411,11 +414,12 @@ private:
     {
         const auto fail = [&](const QString& what) {
             QStringList trail(recent_.begin(), recent_.end());
-            QFAIL(qPrintable(QStringLiteral("after event %1: %2\nlast events:\n  %3").arg(event).arg(what, trail.join("\n  "))));
+            QFAIL(qPrintable(
+                QStringLiteral("after event %1: %2\nlast events:\n  %3").arg(event).arg(what, trail.join(u"\n  "_s))));
         };
         const Calculator& calc = calculator();
         if (!invariants::selectionMatchesShapeCode(calc))
-            return fail("the model's shape lists and shape code disagree");
+            return fail(u"the model's shape lists and shape code disagree"_s);
 
         int checkedButtons = 0;
         for (int page = 0; page < calc.pageCount(); ++page) {
@@ -430,7 +434,7 @@ private:
                     continue;
                 ++checkedButtons;
                 if (calc.view(page).selectedIndex != button->index() || definition.shapes[button->index()].code != calc.shapeCode())
-                    return fail("the ticked item " + button->text() + " is not the selected shape");
+                    return fail(u"the ticked item "_s + button->text() + u" is not the selected shape"_s);
             }
             for (int i = 0; i < definition.entryCount; ++i) {
                 auto* entry = ui_->find<QLineEdit>(text(names.entry) + QString::number(i + 1));
@@ -440,14 +444,15 @@ private:
                     pasted = false;
                 const QString held = verbatim(calc.view(page).entries[i].text);
                 if (shown != held)
-                    return fail(entry->objectName() + " shows " + codeUnits(shown) + ", not the model's " + codeUnits(held));
+                    return fail(entry->objectName() + u" shows "_s + codeUnits(shown) + u", not the model's "_s
+                        + codeUnits(held));
                 if (shown.size() > definition.maxLength || !invariants::keepsLeadingZeroRule(shown.toStdU16String()))
-                    return fail(entry->objectName() + " holds " + codeUnits(shown));
+                    return fail(entry->objectName() + u" holds "_s + codeUnits(shown));
                 // A caret past the end would make the next paste pad the text.
                 if (entry->cursorPosition() > shown.size())
                     return fail(QStringLiteral("the caret of %1 is at %2, past %3").arg(entry->objectName()).arg(entry->cursorPosition()).arg(codeUnits(shown)));
                 if (!pasted && !invariants::isTypedNumber(shown.toStdU16String()))
-                    return fail(entry->objectName() + " holds " + codeUnits(shown) + " from typing alone");
+                    return fail(entry->objectName() + u" holds "_s + codeUnits(shown) + u" from typing alone"_s);
             }
             auto* answer = ui_->find<QLineEdit>(text(names.answer));
             auto& [lastAnswer, decimals] = answers_[answer];
@@ -456,21 +461,21 @@ private:
                 decimals = calc.decimals();
             }
             if (answer->text() != QString::fromStdString(calc.view(page).answer))
-                return fail(answer->objectName() + " shows " + answer->text() + ", not the model's answer");
+                return fail(answer->objectName() + u" shows "_s + answer->text() + u", not the model's answer"_s);
             if (!lastAnswer.isEmpty() && !invariants::isAnswerText(lastAnswer.toStdString(), decimals))
-                return fail(answer->objectName() + " shows " + lastAnswer);
+                return fail(answer->objectName() + u" shows "_s + lastAnswer);
         }
         if (checkedButtons > 1)
             return fail(QStringLiteral("%1 shape items are ticked").arg(checkedButtons));
 
         for (const SeenBox& box : std::as_const(dealer_->boxes)) {
             const std::string said = box.text.toStdString();
-            const bool information = box.icon == QMessageBox::Information && box.caption == "Information"
+            const bool information = box.icon == QMessageBox::Information && box.caption == u"Information"_s
                 && texts_.information.count(said);
             const bool error = box.icon == QMessageBox::Critical && box.caption == QLatin1String(applicationTitle)
                 && texts_.errors.count(said);
             if (!information && !error)
-                return fail("a box said \"" + box.text + "\" under \"" + box.caption + "\"");
+                return fail(u"a box said \""_s + box.text + u"\" under \""_s + box.caption + u"\""_s);
         }
         boxes_ += dealer_->boxes.size();
         dealer_->boxes.clear();

@@ -12,6 +12,7 @@
 #include <random>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
 using namespace mensora;
 using namespace mensora::testing;
 
@@ -52,7 +53,7 @@ ExitOutcome startCalculateAndExit(const StoredSettings& read)
 {
     WindowFixture ui(read);
     BoxCatcher boxes;
-    QTest::keyClicks(ui.find("CIRCInput1"), "2");
+    QTest::keyClicks(ui.find("CIRCInput1"), u"2"_s);
     QTest::keyClick(ui.window.get(), Qt::Key_U, Qt::AltModifier);
     const std::string answer = ui.text("CIRCAnswer").toStdString();
     if (!invariants::isAnswerText(answer, read.decimals))
@@ -60,7 +61,7 @@ ExitOutcome startCalculateAndExit(const StoredSettings& read)
     [&] { QVERIFY(invariants::isAnswerText(answer, read.decimals)); }();
 
     QSignalSpy ended(ui.window.get(), &MainForm::endRequested);
-    ui.window->findChild<QAction*>("Exit1")->trigger();
+    ui.window->findChild<QAction*>(u"Exit1"_s)->trigger();
     [&] { QVERIFY(ui.window->isVisible()); }();
     return {ended.count() == 1, boxes.boxes, ui.window->pos()};
 }
@@ -69,8 +70,8 @@ ExitOutcome startCalculateAndExit(const StoredSettings& read)
 bool isWriteFailureBox(const ShownBox& box, const QString& file)
 {
     return box.icon == QMessageBox::Critical && box.caption == QLatin1String(applicationTitle)
-        && (box.text == "Cannot write the settings to " + file + "."
-            || box.text == "The settings file " + file + " is not in a format that can be written.");
+        && (box.text == u"Cannot write the settings to "_s + file + u"."_s
+            || box.text == u"The settings file "_s + file + u" is not in a format that can be written."_s);
 }
 
 } // namespace
@@ -166,17 +167,17 @@ private slots:
         QFETCH(bool, exitWrites);
         SettingsSandbox sandbox;
         QString root = sandbox.path();
-        if (fault == "missing") {
-            root += "/not/made/yet";
-        } else if (fault == "blocked") {
-            root += "/blocker";
+        if (fault == u"missing"_s) {
+            root += u"/not/made/yet"_s;
+        } else if (fault == u"blocked"_s) {
+            root += u"/blocker"_s;
             writeFile(root, "a file where the folder should be");
-        } else if (fault == "folder") {
+        } else if (fault == u"folder"_s) {
             QVERIFY(QDir().mkpath(sandbox.file()));
-        } else if (fault == "loop") {
+        } else if (fault == u"loop"_s) {
             QVERIFY(QDir().mkpath(QFileInfo(sandbox.file()).path()));
             QVERIFY(QFile::link(sandbox.file(), sandbox.file()));
-        } else if (fault == "read-only") {
+        } else if (fault == u"read-only"_s) {
             writeFile(sandbox.file(), "[General]\nLeft=5\n");
             QVERIFY(QFile::setPermissions(QFileInfo(sandbox.file()).path(), QFile::ReadOwner | QFile::ExeOwner));
         }
@@ -185,7 +186,7 @@ private slots:
 
         const StoredSettings read = Settings::read();
         QCOMPARE(read.decimals, 0);
-        QCOMPARE(read.left, fault == "read-only" ? 5 : 341);
+        QCOMPARE(read.left, fault == u"read-only"_s ? 5 : 341);
         QCOMPARE(read.top, 136);
 
         const ExitOutcome outcome = startCalculateAndExit(read);

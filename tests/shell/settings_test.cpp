@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 #include "ui_test_main.h"
 
+using namespace Qt::StringLiterals;
 using namespace mensora;
 using namespace mensora::testing;
 
@@ -17,18 +18,18 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<int>("read");
         QTest::newRow("missing") << QVariant() << 7;
-        QTest::newRow("whole number") << QVariant("12") << 12;
-        QTest::newRow("negative") << QVariant("-40") << -40;
-        QTest::newRow("largest") << QVariant("2147483647") << 2147483647;
-        QTest::newRow("smallest") << QVariant("-2147483648") << -2147483647 - 1;
-        QTest::newRow("beyond 32 bits") << QVariant("2147483648") << 7;
-        QTest::newRow("far beyond") << QVariant("99999999999999999999999") << 7;
-        QTest::newRow("not a number") << QVariant("left") << 7;
-        QTest::newRow("empty") << QVariant("") << 7;
-        QTest::newRow("lone minus") << QVariant("-") << 7;
-        QTest::newRow("fraction") << QVariant("3.5") << 7;
-        QTest::newRow("blank inside") << QVariant("1 2") << 7;
-        QTest::newRow("not text") << QVariant(QStringList{"1", "2"}) << 7;
+        QTest::newRow("whole number") << QVariant(u"12"_s) << 12;
+        QTest::newRow("negative") << QVariant(u"-40"_s) << -40;
+        QTest::newRow("largest") << QVariant(u"2147483647"_s) << 2147483647;
+        QTest::newRow("smallest") << QVariant(u"-2147483648"_s) << -2147483647 - 1;
+        QTest::newRow("beyond 32 bits") << QVariant(u"2147483648"_s) << 7;
+        QTest::newRow("far beyond") << QVariant(u"99999999999999999999999"_s) << 7;
+        QTest::newRow("not a number") << QVariant(u"left"_s) << 7;
+        QTest::newRow("empty") << QVariant(u""_s) << 7;
+        QTest::newRow("lone minus") << QVariant(u"-"_s) << 7;
+        QTest::newRow("fraction") << QVariant(u"3.5"_s) << 7;
+        QTest::newRow("blank inside") << QVariant(u"1 2"_s) << 7;
+        QTest::newRow("not text") << QVariant(QStringList{u"1"_s, u"2"_s}) << 7;
     }
     void readGivesValueOrDefault()
     {
@@ -55,15 +56,15 @@ private slots:
     {
         QTest::addColumn<StoredSettings>("values");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("defaults") << StoredSettings{} << QStringList{"0", "341", "136"};
-        QTest::newRow("negative and large") << StoredSettings{12, -1200, 2147483647}
-                                            << QStringList{"12", "-1200", "2147483647"};
+        QTest::newRow("defaults") << StoredSettings{} << QStringList{u"0"_s, u"341"_s, u"136"_s};
+        QTest::newRow("negative and large")
+            << StoredSettings{12, -1200, 2147483647} << QStringList{u"12"_s, u"-1200"_s, u"2147483647"_s};
     }
     void valuesAreWrittenAsText()
     {
         QFETCH(StoredSettings, values);
         QFETCH(QStringList, texts);
-        const QStringList keys{"Decimal Number", "Left", "Top"};
+        const QStringList keys{u"Decimal Number"_s, u"Left"_s, u"Top"_s};
         const auto entries = Settings::entries(values);
         for (int i = 0; i < 3; ++i) {
             const auto& [key, value] = entries[i];
@@ -88,14 +89,14 @@ private slots:
         SettingsSandbox sandbox;
         {
             QSettings store;
-            store.setValue("Decimal Number", "12");
-            store.setValue("Left", "120");
-            store.setValue("Top", "not a number");
+            store.setValue(u"Decimal Number"_s, u"12"_s);
+            store.setValue(u"Left"_s, u"120"_s);
+            store.setValue(u"Top"_s, u"not a number"_s);
         }
         WindowFixture ui;
         QCOMPARE(ui.window->pos(), QPoint(120, 136));
         QCOMPARE(ui.window->calculator().decimals(), 12);
-        QTest::keyClicks(ui.find("CIRCInput1"), "1");
+        QTest::keyClicks(ui.find("CIRCInput1"), u"1"_s);
         QTest::keyClick(ui.window.get(), Qt::Key_U, Qt::AltModifier);
         QCOMPARE(ui.text("CIRCAnswer"), QStringLiteral("6.283185307200"));
     }

@@ -7,26 +7,28 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+using namespace Qt::StringLiterals;
 using namespace mensora;
 using namespace mensora::testing;
 
 // The surface-area page of the main window, driven by real key and mouse
 // events.
-class SurfaceAreaWindowTest : public QObject {
+class SurfaceAreaWindowTest : public PageWindowTest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<PageWindow> ui_;
+public:
+    SurfaceAreaWindowTest()
+        : PageWindowTest(2)
+    {
+    }
 
+private:
     QLineEdit* entry(int number) const { return ui_->find<QLineEdit>(QStringLiteral("GOSAinput%1").arg(number)); }
     void clickShape(int index) { QTest::mouseClick(ui_->find(QStringLiteral("GOSAItem%1").arg(index)), Qt::LeftButton); }
     // The option box of a solid: the cylinder's and the cone's.
-    static QString optionOf(int index) { return index == 4 ? "WithEnds" : index == 6 ? "WithBase" : ""; }
+    static QString optionOf(int index) { return index == 4 ? u"WithEnds"_s : index == 6 ? u"WithBase"_s : u""_s; }
 
 private slots:
-    void init() { ui_ = std::make_unique<PageWindow>(2); }
-    void cleanup() { ui_.reset(); }
-
     void choosingASolidSetsThePageUp_data()
     {
         QTest::addColumn<int>("index");
@@ -37,11 +39,12 @@ private slots:
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QRect>("formulaBox");
         QTest::addColumn<QString>("description");
-        const QString height = "h = perpendicular height", radius = "r = length of radius";
-        const QString length = "l = length of base", breadth = "b = breadth of base";
+        const QString height = u"h = perpendicular height"_s, radius = u"r = length of radius"_s;
+        const QString length = u"l = length of base"_s, breadth = u"b = breadth of base"_s;
         const QRect middle(296, 64, 185, 81), left(288, 64, 185, 81);
-        QTest::newRow("cube") << 0 << "Surface Area of a Cube" << QStringList{"a = length of any side", "", ""} << 1
-                              << "cube2" << "FormulaImageC1" << middle
+        QTest::newRow("cube") << 0 << "Surface Area of a Cube" << QStringList{u"a = length of any side"_s, u""_s, u""_s}
+                              << 1 << "cube2"
+                              << "FormulaImageC1" << middle
                               << "\nA symmetrical block with all side lengths equal\nand made up of six square faces.";
         QTest::newRow("cuboid") << 1 << "Surface Area of a Cuboid" << QStringList{height, length, breadth} << 3
                                 << "cuboid2" << "FormulaImageC2" << QRect(288, 64, 201, 81)
@@ -49,22 +52,25 @@ private slots:
         QTest::newRow("prism") << 2 << "Surface Area of a Prism" << QStringList{breadth, height, length} << 3
                                << "prism2" << "FormulaImageC3" << QRect(291, 64, 211, 81)
                                << "\n\nAny geometric shape that has a uniform area of cross-section.";
-        QTest::newRow("pyramid") << 3 << "Surface Area of a Pyramid" << QStringList{breadth, height, ""} << 2
-                                 << "Pyramid2" << "FormulaImageC4" << middle
+        QTest::newRow("pyramid") << 3 << "Surface Area of a Pyramid" << QStringList{breadth, height, u""_s} << 2
+                                 << "Pyramid2"
+                                 << "FormulaImageC4" << middle
                                  << "\n\nA solid shape with a flat base and sides meeting at a vertex.";
-        QTest::newRow("cylinder") << 4 << "Surface Area of a Cylinder" << QStringList{radius, height, ""} << 2
-                                  << "cylinder2wo" << "FormulaImageC5" << middle
+        QTest::newRow("cylinder") << 4 << "Surface Area of a Cylinder" << QStringList{radius, height, u""_s} << 2
+                                  << "cylinder2wo"
+                                  << "FormulaImageC5" << middle
                                   << "\n\nA shape with uniform area of cross-section and circular ends.";
-        QTest::newRow("sphere") << 5 << "Surface Area of a Sphere" << QStringList{radius, "", ""} << 1 << "sphere2"
+        QTest::newRow("sphere") << 5 << "Surface Area of a Sphere" << QStringList{radius, u""_s, u""_s} << 1
+                                << "sphere2"
                                 << "FormulaImageC6" << middle << "\n\nA perfectly rounded 3-D geometric solid.";
-        QTest::newRow("cone") << 6 << "Surface Area of a Cone" << QStringList{radius, height, ""} << 2 << "Cone2"
+        QTest::newRow("cone") << 6 << "Surface Area of a Cone" << QStringList{radius, height, u""_s} << 2 << "Cone2"
                               << "FormulaImageC7" << left
                               << "A geometric solid consisting of a plane base bounded by a closed\n"
                                  "curve, usually a circle or an ellipse, every point of which is joined to a\n"
                                  "fixed point, the vertex, lying outside the plane of the base. A right\n"
                                  "circular cone has a vertex perpendicularly above or below the centre\n"
                                  "of a circular base.";
-        QTest::newRow("torus") << 7 << "Surface Area of a Torus" << QStringList{radius, height, ""} << 2 << "satorus"
+        QTest::newRow("torus") << 7 << "Surface Area of a Torus" << QStringList{radius, height, u""_s} << 2 << "satorus"
                                << "TorusImage1" << middle
                                << "\n\nThe surface of a three-dimensional figure shaped like a doughnut.";
     }
@@ -79,7 +85,7 @@ private slots:
         QFETCH(QRect, formulaBox);
         QFETCH(QString, description);
 
-        QTest::keyClicks(entry(1), "5");
+        QTest::keyClicks(entry(1), u"5"_s);
         clickShape(index);
         for (int i = 0; i < 8; ++i)
             QCOMPARE(ui_->find<QAbstractButton>(QStringLiteral("GOSAItem%1").arg(i))->isChecked(), i == index);
@@ -89,7 +95,7 @@ private slots:
             QCOMPARE(entry(i)->isVisibleTo(ui_->window.get()), i <= entries);
             QCOMPARE(entry(i)->text(), QString());
         }
-        for (const QString option : {"WithEnds", "WithBase"}) {
+        for (const QString& option : {u"WithEnds"_s, u"WithBase"_s}) {
             QCOMPARE(ui_->visible(option), option == optionOf(index));
             QVERIFY(!ui_->find<QCheckBox>(option)->isChecked());
         }
@@ -119,16 +125,16 @@ private slots:
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("cube") << 0 << false << QStringList{"3"} << "54.00";
-        QTest::newRow("cuboid") << 1 << false << QStringList{"2", "3", "4"} << "52.00";
-        QTest::newRow("prism") << 2 << false << QStringList{"2", "3", "4"} << "39.30";
-        QTest::newRow("pyramid") << 3 << false << QStringList{"2", "3"} << "16.65";
-        QTest::newRow("cylinder") << 4 << false << QStringList{"2", "5"} << "62.83";
-        QTest::newRow("cylinder with ends") << 4 << true << QStringList{"2", "5"} << "87.96";
-        QTest::newRow("sphere") << 5 << false << QStringList{"3"} << "113.10";
-        QTest::newRow("cone") << 6 << false << QStringList{"3", "4"} << "47.12";
-        QTest::newRow("cone with base") << 6 << true << QStringList{"3", "4"} << "75.40";
-        QTest::newRow("torus") << 7 << false << QStringList{"5", "2"} << "197.39";
+        QTest::newRow("cube") << 0 << false << QStringList{u"3"_s} << "54.00";
+        QTest::newRow("cuboid") << 1 << false << QStringList{u"2"_s, u"3"_s, u"4"_s} << "52.00";
+        QTest::newRow("prism") << 2 << false << QStringList{u"2"_s, u"3"_s, u"4"_s} << "39.30";
+        QTest::newRow("pyramid") << 3 << false << QStringList{u"2"_s, u"3"_s} << "16.65";
+        QTest::newRow("cylinder") << 4 << false << QStringList{u"2"_s, u"5"_s} << "62.83";
+        QTest::newRow("cylinder with ends") << 4 << true << QStringList{u"2"_s, u"5"_s} << "87.96";
+        QTest::newRow("sphere") << 5 << false << QStringList{u"3"_s} << "113.10";
+        QTest::newRow("cone") << 6 << false << QStringList{u"3"_s, u"4"_s} << "47.12";
+        QTest::newRow("cone with base") << 6 << true << QStringList{u"3"_s, u"4"_s} << "75.40";
+        QTest::newRow("torus") << 7 << false << QStringList{u"5"_s, u"2"_s} << "197.39";
     }
     void calculateShowsTheAnswer()
     {
@@ -141,8 +147,9 @@ private slots:
         if (ticked) {
             QTest::mouseClick(ui_->find(optionOf(index)), Qt::LeftButton);
             QVERIFY(ui_->find<QCheckBox>(optionOf(index))->isChecked());
-            QCOMPARE(ui_->shownPictures(), index == 4 ? (QStringList{"cylinder2w", "FormulaImageC5b"})
-                                                 : (QStringList{"Cone2b", "FormulaImageC7b"}));
+            QCOMPARE(ui_->shownPictures(),
+                index == 4 ? (QStringList{u"cylinder2w"_s, u"FormulaImageC5b"_s})
+                           : (QStringList{u"Cone2b"_s, u"FormulaImageC7b"_s}));
         }
         for (int i = 0; i < texts.size(); ++i)
             QTest::keyClicks(entry(i + 1), texts[i]);
@@ -162,16 +169,16 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("messages");
-        const QString radius = "Please input the length of the radius!";
-        const QString height = "Please input the perpendicular height!";
-        QTest::newRow("cube") << 0 << QStringList{"Please input the length of any side!"};
+        const QString radius = u"Please input the length of the radius!"_s;
+        const QString height = u"Please input the perpendicular height!"_s;
+        QTest::newRow("cube") << 0 << QStringList{u"Please input the length of any side!"_s};
         QTest::newRow("cuboid") << 1
-                                << QStringList{height, "Please input the length of the base!",
-                                               "Please input the breadth of the base!"};
+                                << QStringList{height, u"Please input the length of the base!"_s,
+                                       u"Please input the breadth of the base!"_s};
         QTest::newRow("prism") << 2
-                               << QStringList{"Please input the breadth of base!", height,
-                                              "Please input the length of the base!"};
-        QTest::newRow("pyramid") << 3 << QStringList{"Please input the breadth of the base!", height};
+                               << QStringList{u"Please input the breadth of base!"_s, height,
+                                      u"Please input the length of the base!"_s};
+        QTest::newRow("pyramid") << 3 << QStringList{u"Please input the breadth of the base!"_s, height};
         QTest::newRow("cylinder") << 4 << QStringList{radius, height};
         QTest::newRow("sphere") << 5 << QStringList{radius};
         QTest::newRow("cone") << 6 << QStringList{radius, height};
@@ -191,7 +198,7 @@ private slots:
             QCOMPARE(boxes.boxes.last().icon, QMessageBox::Information);
             QCOMPARE(ui_->focusName(), entry(step + 1)->objectName());
             QCOMPARE(ui_->text("GOSAanswer"), QString());
-            QTest::keyClicks(entry(step + 1), "7");
+            QTest::keyClicks(entry(step + 1), u"7"_s);
         }
         ui_->calculate();
         QCOMPARE(boxes.texts(), messages);
@@ -200,7 +207,7 @@ private slots:
 
     void arrowKeysThenCalculateUseTheNewSolid()
     {
-        QTest::keyClicks(entry(1), "3");
+        QTest::keyClicks(entry(1), u"3"_s);
         auto* cube = ui_->find("GOSAItem0");
         cube->setFocus(Qt::TabFocusReason);
         QTest::keyClick(cube, Qt::Key_Down);
@@ -209,7 +216,7 @@ private slots:
 
         BoxCatcher boxes;
         ui_->calculate();
-        QCOMPARE(boxes.texts(), QStringList{"Please input the length of the base!"});
+        QCOMPARE(boxes.texts(), QStringList{u"Please input the length of the base!"_s});
         // Entry 2 was hidden, so entry 1 takes the focus.
         QCOMPARE(ui_->focusName(), QStringLiteral("GOSAinput1"));
         QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cuboid"));
@@ -219,30 +226,30 @@ private slots:
     void optionTickOutlivesOtherSolidsAndThePage()
     {
         clickShape(4);
-        QTest::keyClicks(entry(1), "2");
-        QTest::keyClicks(entry(2), "5");
+        QTest::keyClicks(entry(1), u"2"_s);
+        QTest::keyClicks(entry(2), u"5"_s);
         ui_->calculate();
         QCOMPARE(ui_->text("GOSAanswer"), QStringLiteral("62.83"));
         QTest::mouseClick(ui_->find("WithEnds"), Qt::LeftButton);
-        QCOMPARE(ui_->shownPictures(), (QStringList{"cylinder2w", "FormulaImageC5b"}));
+        QCOMPARE(ui_->shownPictures(), (QStringList{u"cylinder2w"_s, u"FormulaImageC5b"_s}));
         QCOMPARE(ui_->text("GOSAanswer"), QStringLiteral("62.83"));
         QCOMPARE(ui_->focusName(), QStringLiteral("GOSAinput1"));
 
         clickShape(3);
         QVERIFY(!ui_->visible("WithEnds"));
-        QCOMPARE(ui_->shownPictures(), (QStringList{"Pyramid2", "FormulaImageC4"}));
+        QCOMPARE(ui_->shownPictures(), (QStringList{u"Pyramid2"_s, u"FormulaImageC4"_s}));
         auto* pages = ui_->find<QTabWidget>("PageControl");
         pages->setCurrentIndex(3);
         pages->setCurrentIndex(2);
         QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cube"));
-        QCOMPARE(ui_->shownPictures(), (QStringList{"cube2", "FormulaImageC1"}));
+        QCOMPARE(ui_->shownPictures(), (QStringList{u"cube2"_s, u"FormulaImageC1"_s}));
 
         clickShape(4);
         QVERIFY(ui_->visible("WithEnds"));
         QVERIFY(ui_->find<QCheckBox>("WithEnds")->isChecked());
-        QCOMPARE(ui_->shownPictures(), (QStringList{"cylinder2w", "FormulaImageC5b"}));
-        QTest::keyClicks(entry(1), "2");
-        QTest::keyClicks(entry(2), "5");
+        QCOMPARE(ui_->shownPictures(), (QStringList{u"cylinder2w"_s, u"FormulaImageC5b"_s}));
+        QTest::keyClicks(entry(1), u"2"_s);
+        QTest::keyClicks(entry(2), u"5"_s);
         ui_->calculate();
         QCOMPARE(ui_->text("GOSAanswer"), QStringLiteral("87.96"));
         QTest::keyClick(ui_->window.get(), Qt::Key_I, Qt::AltModifier);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
 using namespace mensora;
 
 namespace {
@@ -117,10 +118,10 @@ private slots:
         Tape tape(path());
         tape.finishWriting();
         QVERIFY(inMemory(tape) == records(1, kept));
-        QCOMPARE(QFile::exists(path() + ".bad"), movedAside);
+        QCOMPARE(QFile::exists(path() + u".bad"_s), movedAside);
         if (movedAside) {
-            QCOMPARE(contents(path() + ".bad"), content);
-            QVERIFY(tape.notice().contains(QDir::toNativeSeparators(path()) + ".bad"));
+            QCOMPARE(contents(path() + u".bad"_s), content);
+            QVERIFY(tape.notice().contains(QDir::toNativeSeparators(path()) + u".bad"_s));
         } else {
             QVERIFY(tape.notice().isEmpty());
         }
@@ -157,7 +158,7 @@ private slots:
         QVERIFY(inMemory(tape) == records(1, 2));
         QVERIFY(tape.notice().contains(QDir::toNativeSeparators(path())));
         QVERIFY(!tape.notice().contains(u'\n'));
-        QVERIFY(!QFile::exists(path() + ".bad"));
+        QVERIFY(!QFile::exists(path() + u".bad"_s));
     }
 
     // A full tape is written anew from the file as it is then, so a record

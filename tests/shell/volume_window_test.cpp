@@ -8,17 +8,23 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+using namespace Qt::StringLiterals;
 using namespace mensora;
 using namespace mensora::testing;
 
 // The volume page through the real window: solids chosen with the mouse,
 // measurements typed, answers, messages and focus as the pupil meets them.
-class VolumeWindowTest : public QObject {
+class VolumeWindowTest : public PageWindowTest {
     Q_OBJECT
+
+public:
+    VolumeWindowTest()
+        : PageWindowTest(volumePageIndex)
+    {
+    }
 
 private:
     static constexpr int volumePageIndex = 3;
-    std::unique_ptr<PageWindow> ui_;
 
     static QString entryName(int entry) { return QStringLiteral("GOVinput%1").arg(entry + 1); }
     void choose(int index) { QTest::mouseClick(ui_->find(QStringLiteral("GOVItem%1").arg(index)), Qt::LeftButton); }
@@ -36,9 +42,6 @@ private:
     }
 
 private slots:
-    void init() { ui_ = std::make_unique<PageWindow>(volumePageIndex); }
-    void cleanup() { ui_.reset(); }
-
     void choosingASolid_data()
     {
         QTest::addColumn<int>("index");
@@ -52,9 +55,11 @@ private slots:
         const QString length = QStringLiteral("l = length of base");
         const QString breadth = QStringLiteral("b = breadth of base");
         const QString radius = QStringLiteral("r = length of radius");
-        const QStringList diameters = {height, "d1 = smaller diameter", "d2 = greater diameter"};
-        QTest::newRow("cube") << 0 << "Cube" << "Volume of a Cube" << QStringList{"a = length of any side"} << "Cube3"
-                              << "FormulaImageD1" << "\nA symmetrical block with all side lengths equal\nand made";
+        const QStringList diameters = {height, u"d1 = smaller diameter"_s, u"d2 = greater diameter"_s};
+        QTest::newRow("cube") << 0 << "Cube"
+                              << "Volume of a Cube" << QStringList{u"a = length of any side"_s} << "Cube3"
+                              << "FormulaImageD1"
+                              << "\nA symmetrical block with all side lengths equal\nand made";
         QTest::newRow("cuboid") << 1 << "Cuboid" << "Volume of a Cuboid" << QStringList{height, length, breadth}
                                 << "cuboid3" << "FormulaImageD2" << "\n\nA rectangular-shaped block";
         QTest::newRow("prism") << 2 << "Prism" << "Volume of a Prism" << QStringList{breadth, height, length} << "Prism3"
@@ -67,9 +72,12 @@ private slots:
                                 << "FormulaImageD6" << "\n\nA perfectly rounded";
         QTest::newRow("cone") << 6 << "Cone" << "Volume of a Cone" << QStringList{radius, height} << "Cone3"
                               << "FormulaImageD7" << "A geometric solid consisting of a plane base bounded by a closed\ncurve";
-        QTest::newRow("truncated cone") << 7 << "Truncated Cone" << "Volume of a Truncated Cone"
-                                        << QStringList{"d1 = smaller radius", "d2 = greater radius", height}
-                                        << "TruncatedCone3" << "FormulaImageD8" << "A geometric solid";
+        QTest::newRow("truncated cone") << 7 << "Truncated Cone"
+                                        << "Volume of a Truncated Cone"
+                                        << QStringList{u"d1 = smaller radius"_s, u"d2 = greater radius"_s, height}
+                                        << "TruncatedCone3"
+                                        << "FormulaImageD8"
+                                        << "A geometric solid";
         QTest::newRow("barrel") << 8 << "Barrel" << "Volume of a Barrel" << diameters << "barrel3" << "FormulaImageD9"
                                 << "\n\nA cylinder type vessel";
         QTest::newRow("torus") << 9 << "Torus" << "Volume of a Torus" << diameters << "volumetorus" << "formulatorus2"
@@ -85,7 +93,7 @@ private slots:
         QFETCH(QString, formula);
         QFETCH(QString, descriptionStart);
         choose((index + 1) % 10);
-        typeEntries({"7", "8"});
+        typeEntries({u"7"_s, u"8"_s});
         choose(index);
 
         auto* button = ui_->find<QAbstractButton>(QStringLiteral("GOVItem%1").arg(index));
@@ -118,16 +126,16 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("focusToEntryOne");
-        QTest::newRow("cube") << 0 << QStringList{"3"} << "27.00" << false;
-        QTest::newRow("cuboid") << 1 << QStringList{"2", "3", "4"} << "24.00" << false;
-        QTest::newRow("prism") << 2 << QStringList{"2", "3", "4"} << "12.00" << false;
-        QTest::newRow("pyramid") << 3 << QStringList{"2", "3", "4"} << "8.00" << false;
-        QTest::newRow("cylinder") << 4 << QStringList{"1", "1"} << "3.14" << false;
-        QTest::newRow("sphere") << 5 << QStringList{"3"} << "113.10" << false;
-        QTest::newRow("cone") << 6 << QStringList{"3", "4"} << "37.70" << true;
-        QTest::newRow("truncated cone") << 7 << QStringList{"1", "2", "3"} << "21.99" << true;
-        QTest::newRow("barrel") << 8 << QStringList{"12", "1", "2"} << "28.27" << true;
-        QTest::newRow("torus") << 9 << QStringList{"1", "2", "4"} << "7.40" << true;
+        QTest::newRow("cube") << 0 << QStringList{u"3"_s} << "27.00" << false;
+        QTest::newRow("cuboid") << 1 << QStringList{u"2"_s, u"3"_s, u"4"_s} << "24.00" << false;
+        QTest::newRow("prism") << 2 << QStringList{u"2"_s, u"3"_s, u"4"_s} << "12.00" << false;
+        QTest::newRow("pyramid") << 3 << QStringList{u"2"_s, u"3"_s, u"4"_s} << "8.00" << false;
+        QTest::newRow("cylinder") << 4 << QStringList{u"1"_s, u"1"_s} << "3.14" << false;
+        QTest::newRow("sphere") << 5 << QStringList{u"3"_s} << "113.10" << false;
+        QTest::newRow("cone") << 6 << QStringList{u"3"_s, u"4"_s} << "37.70" << true;
+        QTest::newRow("truncated cone") << 7 << QStringList{u"1"_s, u"2"_s, u"3"_s} << "21.99" << true;
+        QTest::newRow("barrel") << 8 << QStringList{u"12"_s, u"1"_s, u"2"_s} << "28.27" << true;
+        QTest::newRow("torus") << 9 << QStringList{u"1"_s, u"2"_s, u"4"_s} << "7.40" << true;
     }
     void answers()
     {
@@ -157,31 +165,42 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("cube") << 0 << QStringList{""} << "Please input the length of any side!" << "GOVinput1";
-        QTest::newRow("cuboid length") << 1 << QStringList{"2", "", "4"} << "Please input the length of the base!"
+        QTest::newRow("cube") << 0 << QStringList{u""_s} << "Please input the length of any side!"
+                              << "GOVinput1";
+        QTest::newRow("cuboid length") << 1 << QStringList{u"2"_s, u""_s, u"4"_s}
+                                       << "Please input the length of the base!"
                                        << "GOVinput2";
-        QTest::newRow("prism all empty") << 2 << QStringList{"", "", ""} << "Please input the breadth of the base!"
+        QTest::newRow("prism all empty") << 2 << QStringList{u""_s, u""_s, u""_s}
+                                         << "Please input the breadth of the base!"
                                          << "GOVinput1";
-        QTest::newRow("pyramid length") << 3 << QStringList{"2", "3", ""} << "Please input the length of the base!"
+        QTest::newRow("pyramid length") << 3 << QStringList{u"2"_s, u"3"_s, u""_s}
+                                        << "Please input the length of the base!"
                                         << "GOVinput3";
-        QTest::newRow("cylinder height") << 4 << QStringList{"1", ""} << "Please input the perpendicular height!"
+        QTest::newRow("cylinder height") << 4 << QStringList{u"1"_s, u""_s} << "Please input the perpendicular height!"
                                          << "GOVinput2";
-        QTest::newRow("sphere") << 5 << QStringList{""} << "Please input the length of the radius!" << "GOVinput1";
-        QTest::newRow("cone radius") << 6 << QStringList{"", "4"} << "Please input the length of the radius!"
+        QTest::newRow("sphere") << 5 << QStringList{u""_s} << "Please input the length of the radius!"
+                                << "GOVinput1";
+        QTest::newRow("cone radius") << 6 << QStringList{u""_s, u"4"_s} << "Please input the length of the radius!"
                                      << "GOVinput1";
-        QTest::newRow("truncated cone all empty") << 7 << QStringList{"", "", ""} << "Please input the smaller radius!"
-                                                  << "GOVinput1";
-        QTest::newRow("truncated cone greater") << 7 << QStringList{"1", "", "3"} << "Please input the greater radius!"
-                                                << "GOVinput2";
-        QTest::newRow("barrel smaller") << 8 << QStringList{"12", "", ""} << "Please input the smaller diameter!"
+        QTest::newRow("truncated cone all empty")
+            << 7 << QStringList{u""_s, u""_s, u""_s} << "Please input the smaller radius!"
+            << "GOVinput1";
+        QTest::newRow("truncated cone greater")
+            << 7 << QStringList{u"1"_s, u""_s, u"3"_s} << "Please input the greater radius!"
+            << "GOVinput2";
+        QTest::newRow("barrel smaller") << 8 << QStringList{u"12"_s, u""_s, u""_s}
+                                        << "Please input the smaller diameter!"
                                         << "GOVinput2";
-        QTest::newRow("barrel greater") << 8 << QStringList{"12", "1", ""} << "Please input the greater diameter!"
+        QTest::newRow("barrel greater") << 8 << QStringList{u"12"_s, u"1"_s, u""_s}
+                                        << "Please input the greater diameter!"
                                         << "GOVinput3";
-        QTest::newRow("torus height") << 9 << QStringList{"", "2", "4"} << "Please input the perpendicular height!"
+        QTest::newRow("torus height") << 9 << QStringList{u""_s, u"2"_s, u"4"_s}
+                                      << "Please input the perpendicular height!"
                                       << "GOVinput1";
-        QTest::newRow("torus smaller") << 9 << QStringList{"1", "", ""} << "Please input the smaller diameter!"
+        QTest::newRow("torus smaller") << 9 << QStringList{u"1"_s, u""_s, u""_s} << "Please input the smaller diameter!"
                                        << "GOVinput2";
-        QTest::newRow("torus greater") << 9 << QStringList{"1", "2", ""} << "Please input the greater diameter!"
+        QTest::newRow("torus greater") << 9 << QStringList{u"1"_s, u"2"_s, u""_s}
+                                       << "Please input the greater diameter!"
                                        << "GOVinput3";
     }
     void missingEntries()
@@ -229,7 +248,7 @@ private slots:
     void decimalMenuRecalculatesThenFocusesEntryOne()
     {
         choose(6);
-        typeEntries({"3", "4"});
+        typeEntries({u"3"_s, u"4"_s});
         ui_->calculate();
         ui_->find("GOVinput2")->setFocus();
         ui_->find<QAction>("DP3")->trigger();
@@ -247,7 +266,7 @@ private slots:
     void reenteringThePageStartsFromTheCube()
     {
         choose(9);
-        typeEntries({"1", "2", "4"});
+        typeEntries({u"1"_s, u"2"_s, u"4"_s});
         ui_->calculate();
         auto* pages = ui_->find<QTabWidget>("PageControl");
         pages->setCurrentIndex(4);
@@ -261,7 +280,7 @@ private slots:
         QCOMPARE(ui_->text("GOVanswer"), QString());
         QVERIFY(!ui_->visible("GOVinput2"));
         QVERIFY(!ui_->visible("GOVinput3"));
-        QCOMPARE(ui_->shownPictures(), (QStringList{"Cube3", "FormulaImageD1"}));
+        QCOMPARE(ui_->shownPictures(), (QStringList{u"Cube3"_s, u"FormulaImageD1"_s}));
         QCOMPARE(ui_->focusName(), QStringLiteral("GOVinput1"));
     }
 };

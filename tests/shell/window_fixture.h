@@ -116,19 +116,20 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
+    // Controls are found by their object names, given as any string.
     template <typename Widget = QWidget>
-    Widget* find(const QString& name) const
+    Widget* find(QAnyStringView name) const
     {
-        auto* widget = window->findChild<Widget*>(name);
+        auto* widget = window->findChild<Widget*>(name.toString());
         if (!widget)
-            qWarning("no control %s", qPrintable(name));
+            qWarning("no control %s", qPrintable(name.toString()));
         return widget;
     }
-    QString text(const QString& name) const
+    QString text(QAnyStringView name) const
     {
-        if (auto* edit = window->findChild<QLineEdit*>(name))
+        if (auto* edit = window->findChild<QLineEdit*>(name.toString()))
             return edit->text();
-        return window->findChild<QWidget*>(name)->property("text").toString();
+        return window->findChild<QWidget*>(name.toString())->property("text").toString();
     }
     // The control that has the focus in the window; it has the keyboard
     // whenever the window is active (a closed box gives the activation back
@@ -147,7 +148,7 @@ public:
 struct TwoDecimalSettings {
     TwoDecimalSettings()
     {
-        QSettings().setValue("Decimal Number", "2");
+        QSettings().setValue(QStringLiteral("Decimal Number"), QStringLiteral("2"));
     }
     SettingsSandbox sandbox;
 };
@@ -163,7 +164,7 @@ public:
         find<QTabWidget>(QStringLiteral("PageControl"))->setCurrentIndex(page);
     }
 
-    bool visible(const QString& name) const { return find(name)->isVisibleTo(window.get()); }
+    bool visible(QAnyStringView name) const { return find(name)->isVisibleTo(window.get()); }
     // The page's pictures on show, in the order the page lists them.
     QStringList shownPictures() const
     {
@@ -183,6 +184,26 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(window.get(), Qt::Key_U, Qt::AltModifier);
     }
+
+private:
+    int page_;
+};
+
+// A test class whose every test function starts with a fresh window on
+// `page`, made in init() and gone in cleanup().
+class PageWindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    explicit PageWindowTest(int page)
+        : page_(page)
+    {
+    }
+    std::unique_ptr<PageWindow> ui_;
+
+private slots:
+    void init() { ui_ = std::make_unique<PageWindow>(page_); }
+    void cleanup() { ui_.reset(); }
 
 private:
     int page_;

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
 using namespace mensora;
 using namespace mensora::testing;
 
@@ -45,24 +46,28 @@ void settle(const MainForm& window)
 } // namespace
 
 // The Working window and the tape behind it, in the real main window.
-class WorkingWindowTest : public QObject {
+class WorkingWindowTest : public PageWindowTest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<PageWindow> ui_;
+public:
+    WorkingWindowTest()
+        : PageWindowTest(0)
+    {
+    }
 
+private:
     static QString tapePath()
     {
         return qEnvironmentVariable("XDG_DATA_HOME") + u'/' + QLatin1String(identity::organisation) + u'/'
             + QLatin1String(identity::application) + QStringLiteral("/working.csv");
     }
-    QAction* action(const char* name) const { return ui_->window->findChild<QAction*>(name); }
+    QAction* action(const char* name) const { return ui_->window->findChild<QAction*>(QLatin1StringView(name)); }
     WorkingForm* openWorking() const
     {
         action("Working1")->trigger();
         return ui_->window->workingForm();
     }
-    QListWidget* records() const { return ui_->window->workingForm()->findChild<QListWidget*>("WorkingRecords"); }
+    QListWidget* records() const { return ui_->window->workingForm()->findChild<QListWidget*>(u"WorkingRecords"_s); }
     void calculateCircle(const QString& radius)
     {
         if (!radius.isEmpty()) {
@@ -80,8 +85,6 @@ private slots:
     {
         Settings::nameApplication();
     }
-    void init() { ui_ = std::make_unique<PageWindow>(0); }
-    void cleanup() { ui_.reset(); }
 
     // Start-up reads no tape and makes no Working window.
     void madeWhenFirstNeeded()
@@ -97,14 +100,14 @@ private slots:
         settle(*ui.window);
         QVERIFY(!ui.window->tape());
         QVERIFY(!ui.window->findChild<WorkingForm*>());
-        QVERIFY(!QFile::exists(tapePath() + ".bad"));
+        QVERIFY(!QFile::exists(tapePath() + u".bad"_s));
 
-        ui.window->findChild<QAction*>("Working1")->trigger();
+        ui.window->findChild<QAction*>(u"Working1"_s)->trigger();
         settle(*ui.window);
-        QVERIFY(QFile::exists(tapePath() + ".bad"));
-        auto* notice = ui.window->workingForm()->findChild<QLabel*>("WorkingNotice");
+        QVERIFY(QFile::exists(tapePath() + u".bad"_s));
+        auto* notice = ui.window->workingForm()->findChild<QLabel*>(u"WorkingNotice"_s);
         QVERIFY(notice->isVisible());
-        QVERIFY(notice->text().contains("working.csv.bad"));
+        QVERIFY(notice->text().contains(u"working.csv.bad"_s));
     }
 
     void altWOpensTheWindowInFront()
@@ -129,8 +132,8 @@ private slots:
         QTest::addColumn<QString>("radius");
         QTest::addColumn<int>("decimalChoice"); // -1 for none
         QTest::addColumn<QStringList>("answers");
-        QTest::newRow("calculate") << "2" << -1 << QStringList{"12.57"};
-        QTest::newRow("decimal choice recalculates") << "2" << 4 << QStringList{"12.57", "12.5664"};
+        QTest::newRow("calculate") << "2" << -1 << QStringList{u"12.57"_s};
+        QTest::newRow("decimal choice recalculates") << "2" << 4 << QStringList{u"12.57"_s, u"12.5664"_s};
         QTest::newRow("missing measure") << "" << 3 << QStringList{};
         QTest::newRow("overflow") << "1e400" << 3 << QStringList{};
     }
@@ -160,20 +163,20 @@ private slots:
             return;
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(ui_->window.get()));
         const TapeRecord& last = ui_->window->tape()->records().back();
-        QCOMPARE(text(last.page), "Circumference & Diameter");
-        QCOMPARE(text(last.shape), "Circumference of a Circle");
-        QCOMPARE(text(last.measures), "r = 2");
+        QCOMPARE(text(last.page), u"Circumference & Diameter"_s);
+        QCOMPARE(text(last.shape), u"Circumference of a Circle"_s);
+        QCOMPARE(text(last.measures), u"r = 2"_s);
         QCOMPARE(last.decimals, decimalChoice >= 0 ? decimalChoice : 2);
         QVERIFY(QFile::exists(tapePath()));
     }
 
     void copyTakesTheSelectedRecordsOrAll()
     {
-        calculateCircle("2");
-        calculateCircle("3");
+        calculateCircle(u"2"_s);
+        calculateCircle(u"3"_s);
         WorkingForm* working = openWorking();
         const auto& tape = ui_->window->tape()->records();
-        auto* copy = working->findChild<QPushButton*>("CopyWorking");
+        auto* copy = working->findChild<QPushButton*>(u"CopyWorking"_s);
         copy->click();
         QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[0], tape[1]}})));
         records()->item(1)->setSelected(true);
@@ -192,7 +195,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, plain);
-        calculateCircle("2");
+        calculateCircle(u"2"_s);
         WorkingForm* working = openWorking();
         QTemporaryDir folder;
         QVERIFY(!working->save(folder.filePath(name)));
@@ -200,27 +203,27 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const std::vector<TapeRecord> tape(ui_->window->tape()->records().begin(), ui_->window->tape()->records().end());
         QCOMPARE(saved.readAll(), QByteArray::fromStdString(plain ? plainText(tape) : csvText(tape)));
-        QVERIFY(working->save(folder.filePath("missing/" + name)).has_value());
+        QVERIFY(working->save(folder.filePath(u"missing/"_s + name)).has_value());
     }
 
     void printsToPdf()
     {
-        calculateCircle("2");
+        calculateCircle(u"2"_s);
         QTemporaryDir folder;
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.filePath("working.pdf"));
+        printer.setOutputFileName(folder.filePath(u"working.pdf"_s));
         openWorking()->print(printer);
-        QFile pdf(folder.filePath("working.pdf"));
+        QFile pdf(folder.filePath(u"working.pdf"_s));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
     }
 
     void clearAsksFirst()
     {
-        calculateCircle("2");
+        calculateCircle(u"2"_s);
         WorkingForm* working = openWorking();
-        auto* clear = working->findChild<QPushButton*>("ClearWorking");
+        auto* clear = working->findChild<QPushButton*>(u"ClearWorking"_s);
         answerNextQuestion(QMessageBox::No);
         clear->click();
         QCOMPARE(records()->count(), 1);

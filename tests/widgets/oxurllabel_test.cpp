@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolTip>
 
+using namespace Qt::StringLiterals;
 using mensora::OxUrlLabel;
 using mensora::UrlOpener;
 using UrlType = OxUrlLabel::TUrlType;
@@ -27,14 +28,14 @@ QString styleOf(const QFont& font)
 {
     QStringList style;
     if (font.bold())
-        style << "bold";
+        style << u"bold"_s;
     if (font.italic())
-        style << "italic";
+        style << u"italic"_s;
     if (font.strikeOut())
-        style << "strikeout";
+        style << u"strikeout"_s;
     if (font.underline())
-        style << "underline";
-    return style.join(' ');
+        style << u"underline"_s;
+    return style.join(u' ');
 }
 
 void sendEnter(QWidget& widget)
@@ -90,12 +91,12 @@ class DesktopUrlCatcher : public QObject {
 public:
     DesktopUrlCatcher()
     {
-        for (const char* scheme : {"http", "mailto", "news"})
+        for (QLatin1StringView scheme : {"http"_L1, "mailto"_L1, "news"_L1})
             QDesktopServices::setUrlHandler(scheme, this, "receive");
     }
     ~DesktopUrlCatcher() override
     {
-        for (const char* scheme : {"http", "mailto", "news"})
+        for (QLatin1StringView scheme : {"http"_L1, "mailto"_L1, "news"_L1})
             QDesktopServices::unsetUrlHandler(scheme);
     }
     QList<QUrl> urls;
@@ -154,10 +155,10 @@ void OxUrlLabelTest::newLabel()
     }
 
     QCOMPARE(textColor(label), kNavy);
-    const bool hasTahoma = QFontDatabase::families().contains("Tahoma");
-    QCOMPARE(label.font().family(), hasTahoma ? "Tahoma" : "Arial");
+    const bool hasTahoma = QFontDatabase::families().contains(u"Tahoma"_s);
+    QCOMPARE(label.font().family(), hasTahoma ? u"Tahoma"_s : u"Arial"_s);
     QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(label.toolTip(), "http://"); // the hint rule ran once
+    QCOMPARE(label.toolTip(), u"http://"_s); // the hint rule ran once
 }
 
 void OxUrlLabelTest::buildUrl_data()
@@ -172,7 +173,7 @@ void OxUrlLabelTest::buildUrl_data()
     QTest::addColumn<QString>("expected");
 
     using enum OxUrlLabel::TUrlType;
-    const QStringList body{"b", ""};
+    const QStringList body{u"b"_s, u""_s};
     // The mail parts are set on every other kind to show that they are ignored.
     QTest::newRow("custom, no prefix") << utCustom << "" << "abc" << "s" << body << "x" << "y" << "abc";
     QTest::newRow("custom as ftp") << utCustom << "ftp://" << "abc" << "s" << body << "x" << "y" << "ftp://abc";
@@ -194,11 +195,17 @@ void OxUrlLabelTest::buildUrl_data()
         << utMail << "" << "abc" << "" << body << "" << "" << "mailto:abc?Body=b%0D%0A%0D%0A";
     QTest::newRow("mail, empty body list") << utMail << "" << "abc" << "s" << QStringList() << "" << "y"
                                            << "mailto:abc?Subject=s&Cc=y";
-    QTest::newRow("mail, one empty body line")
-        << utMail << "" << "abc" << "" << QStringList{""} << "" << "" << "mailto:abc?Body=%0D%0A";
+    QTest::newRow("mail, one empty body line") << utMail << ""
+                                               << "abc"
+                                               << "" << QStringList{u""_s} << ""
+                                               << ""
+                                               << "mailto:abc?Body=%0D%0A";
     QTest::newRow("mail, cc alone") << utMail << "" << "abc" << "" << QStringList() << "" << "y" << "mailto:abc?Cc=y";
     QTest::newRow("mail, only line breaks encoded")
-        << utMail << "" << "a b" << "Hi & bye?" << QStringList{"50% = half", "x\ry\nz"} << "p q" << ""
+        << utMail << ""
+        << "a b"
+        << "Hi & bye?" << QStringList{u"50% = half"_s, u"x\ry\nz"_s} << "p q"
+        << ""
         << "mailto:a b?Subject=Hi & bye?&Body=50% = half%0D%0Ax\ry\nz%0D%0A&Bcc=p q";
 }
 
@@ -233,13 +240,13 @@ void OxUrlLabelTest::linkPropertiesRefreshHint_data()
     QTest::addColumn<bool>("refreshes");
 
     using enum OxUrlLabel::TUrlType;
-    QTest::newRow("URL") << utMail << QByteArray("URL") << QVariant("xyz") << true;
+    QTest::newRow("URL") << utMail << QByteArray("URL") << QVariant(u"xyz"_s) << true;
     QTest::newRow("URLType") << utMail << QByteArray("URLType") << QVariant::fromValue(utNews) << true;
-    QTest::newRow("MailSubject") << utMail << QByteArray("MailSubject") << QVariant("s") << true;
-    QTest::newRow("MailBody") << utMail << QByteArray("MailBody") << QVariant(QStringList{"b"}) << true;
-    QTest::newRow("Bcc") << utMail << QByteArray("Bcc") << QVariant("x") << true;
-    QTest::newRow("Cc") << utMail << QByteArray("Cc") << QVariant("y") << true;
-    QTest::newRow("CustomURLType") << utCustom << QByteArray("CustomURLType") << QVariant("ftp://") << false;
+    QTest::newRow("MailSubject") << utMail << QByteArray("MailSubject") << QVariant(u"s"_s) << true;
+    QTest::newRow("MailBody") << utMail << QByteArray("MailBody") << QVariant(QStringList{u"b"_s}) << true;
+    QTest::newRow("Bcc") << utMail << QByteArray("Bcc") << QVariant(u"x"_s) << true;
+    QTest::newRow("Cc") << utMail << QByteArray("Cc") << QVariant(u"y"_s) << true;
+    QTest::newRow("CustomURLType") << utCustom << QByteArray("CustomURLType") << QVariant(u"ftp://"_s) << false;
 }
 
 void OxUrlLabelTest::linkPropertiesRefreshHint()
@@ -251,7 +258,7 @@ void OxUrlLabelTest::linkPropertiesRefreshHint()
 
     OxUrlLabel label;
     label.setUrlType(type);
-    label.setUrl("abc");
+    label.setUrl(u"abc"_s);
     const QString before = label.toolTip();
     QCOMPARE(before, label.buildUrl());
 
@@ -259,7 +266,7 @@ void OxUrlLabelTest::linkPropertiesRefreshHint()
     QVERIFY(label.buildUrl() != before);
     QCOMPARE(label.toolTip(), refreshes ? label.buildUrl() : before);
 
-    label.setUrl("abc"); // any link property brings the hint up to date
+    label.setUrl(u"abc"_s); // any link property brings the hint up to date
     QCOMPARE(label.toolTip(), label.buildUrl());
 }
 
@@ -279,16 +286,16 @@ void OxUrlLabelTest::switchingUrlHintOff()
     QFETCH(QString, expected);
 
     OxUrlLabel label;
-    label.setUrl("abc");
+    label.setUrl(u"abc"_s);
     label.setToolTip(hint);
     label.setShowUrlHint(false);
     QCOMPARE(label.toolTip(), expected);
 
-    label.setUrl("xyz");
+    label.setUrl(u"xyz"_s);
     QCOMPARE(label.toolTip(), expected);
 
     label.setShowUrlHint(true);
-    QCOMPARE(label.toolTip(), "http://xyz");
+    QCOMPARE(label.toolTip(), u"http://xyz"_s);
 }
 
 // The only test that shows a tooltip: hiding one is delayed, so a test
@@ -296,8 +303,8 @@ void OxUrlLabelTest::switchingUrlHintOff()
 void OxUrlLabelTest::tooltipShownOnlyWithShowHint()
 {
     OxUrlLabel label;
-    label.setText("example.org");
-    label.setUrl("example.org");
+    label.setText(u"example.org"_s);
+    label.setUrl(u"example.org"_s);
     label.show();
     const QPoint inside(2, 2);
     QHelpEvent help(QEvent::ToolTip, inside, label.mapToGlobal(inside));
@@ -308,7 +315,7 @@ void OxUrlLabelTest::tooltipShownOnlyWithShowHint()
     label.setShowHint(true);
     QCoreApplication::sendEvent(&label, &help);
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), "http://example.org");
+    QCOMPARE(QToolTip::text(), u"http://example.org"_s);
     QToolTip::hideText();
 }
 
@@ -374,9 +381,9 @@ void OxUrlLabelTest::detectMouseSwitchesUnderline()
     label.setFont(bold);
 
     label.setDetectMouse(false);
-    QCOMPARE(styleOf(label.font()), "bold underline");
+    QCOMPARE(styleOf(label.font()), u"bold underline"_s);
     label.setDetectMouse(true);
-    QCOMPARE(styleOf(label.font()), "bold");
+    QCOMPARE(styleOf(label.font()), u"bold"_s);
     QCOMPARE(textColor(label), kNavy);
 }
 
@@ -402,17 +409,17 @@ void OxUrlLabelTest::click()
     QStringList opened;
     const UrlOpener::ScopedHandler catcher([&opened](const QString& link) { opened << link; });
     OxUrlLabel label;
-    label.setText("me@example.org");
+    label.setText(u"me@example.org"_s);
     label.setUrlType(UrlType::utMail);
-    label.setUrl("me@example.org");
-    label.setMailSubject("Hi");
-    label.setMailBody({"one"});
+    label.setUrl(u"me@example.org"_s);
+    label.setMailSubject(u"Hi"_s);
+    label.setMailBody({u"one"_s});
     label.resize(120, 20);
     label.show();
 
     perform(Gesture(gesture), label);
 
-    QCOMPARE(opened, QStringList(opens, "mailto:me@example.org?Subject=Hi&Body=one%0D%0A"));
+    QCOMPARE(opened, QStringList(opens, u"mailto:me@example.org?Subject=Hi&Body=one%0D%0A"_s));
 }
 
 void OxUrlLabelTest::desktopOpener_data()
