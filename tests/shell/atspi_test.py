@@ -6,7 +6,7 @@ accessibility on as a desktop does, starts the program and drives every
 calculator page by roles, names, the editable-text and action interfaces
 and key events. Every process it starts is ended, whatever happens.
 
-usage: atspi_test.py PROGRAM
+usage: MENSORA_ORGANISATION=... MENSORA_APPLICATION=... atspi_test.py PROGRAM
 """
 
 import os
@@ -105,8 +105,10 @@ def start_session(processes, home):
                      "QT_QPA_PLATFORM", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"):
         env.pop(variable, None)
     # Answers to two decimal places, as the window tests have them.
-    os.makedirs(home + "/config/Quillon Works")
-    with open(home + "/config/Quillon Works/Mensora.conf", "w") as settings:
+    # The program's own names, which ctest passes from the project.
+    folder = os.path.join(home, "config", os.environ["MENSORA_ORGANISATION"])
+    os.makedirs(folder)
+    with open(os.path.join(folder, os.environ["MENSORA_APPLICATION"] + ".conf"), "w") as settings:
         settings.write("[General]\nDecimal%20Number=2\n")
     env["DISPLAY"] = start_x_server(processes, env)
     bus = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address"], env,
