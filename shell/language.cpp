@@ -45,17 +45,18 @@ QStringList availableLanguages()
     return {english, QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
 }
 
+bool speaksLanguage(const QString& code)
+{
+    return availableLanguages().contains(languageOf(code));
+}
+
 QString chooseLanguage(const QStringList& uiLanguages, const QString& requested)
 {
-    const QStringList available = availableLanguages();
-    if (!requested.isEmpty()) {
-        const QString language = languageOf(requested);
-        return available.contains(language) ? language : english;
-    }
+    if (!requested.isEmpty())
+        return speaksLanguage(requested) ? languageOf(requested) : english;
     for (const QString& wanted : uiLanguages) {
-        const QString language = languageOf(wanted);
-        if (available.contains(language))
-            return language;
+        if (speaksLanguage(wanted))
+            return languageOf(wanted);
     }
     return english;
 }

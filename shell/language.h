@@ -17,6 +17,9 @@ QStringList availableLanguages();
 // matched by their language alone: "de-AT" and "de_DE" are German.
 QString chooseLanguage(const QStringList& uiLanguages, const QString& requested);
 
+// Whether the program speaks the language of `code` ("de-AT" is German).
+bool speaksLanguage(const QString& code);
+
 // Installs our catalogue and Qt's own (where Qt has one) for `code`, in
 // place of any installed before; "en" installs nothing. Returns false for a
 // code with no catalogue, which leaves the program in English.

@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString requested = requestedLanguage(QApplication::arguments());
     const QString language = mensora::chooseLanguage(QLocale::system().uiLanguages(), requested);
-    if (!requested.isEmpty() && language == u"en" && !requested.startsWith(u"en", Qt::CaseInsensitive))
+    if (!requested.isEmpty() && !mensora::speaksLanguage(requested))
         std::fprintf(stderr, "mensora: no translation for language \"%s\"; using English\n", qPrintable(requested));
     mensora::installLanguage(language);
     mensora::Settings::nameApplication();

@@ -38,6 +38,16 @@ private slots:
         QCOMPARE(chooseLanguage(uiLanguages, requested), chosen);
     }
 
+    // Decides whether --language earns its line on standard error: a code
+    // that merely begins like a spoken one is still unknown.
+    void knowsTheLanguagesItSpeaks()
+    {
+        for (const QString& code : {u"en"_s, u"EN-us"_s, u"de_DE"_s, u"fr"_s, u"es-MX"_s})
+            QVERIFY2(speaksLanguage(code), qPrintable(code));
+        for (const QString& code : {u"english"_s, u"deu"_s, u"xx"_s, QString()})
+            QVERIFY2(!speaksLanguage(code), qPrintable(code));
+    }
+
     // Each catalogue is compiled in and speaks for the page tables, the
     // window and Qt's own controls; English needs none.
     void installsTheCataloguesCompiledIn_data()
