@@ -5,13 +5,14 @@
 //     being the child's), which is when the window is on screen, not when
 //     the program believes it has shown it;
 //   - the time until the first drawing into that window (DAMAGE), the first
-//     frame;
+//     frame, and the CPU time of all the program's threads at that moment;
 //   - the CPU time of all its threads 150 ms after the first frame, when
 //     the program is idle: its whole start-up work, which the load of a
 //     shared machine disturbs far less than the wall-clock times;
 //   - resident and proportional memory and CPU time one second after the
 //     map.
-// Each launch gets a fresh, empty settings folder (XDG_CONFIG_HOME). The
+// Each launch gets a fresh, empty settings and data folder (XDG_CONFIG_HOME,
+// XDG_DATA_HOME): no stored settings, no tape. The
 // machines are shared and noisy, so the figures that count are the medians
 // of the ratios within interleaved pairs; which program goes first
 // alternates from pair to pair.
@@ -57,6 +58,7 @@ double msSince(Clock::time_point start, Clock::time_point end)
 struct Sample {
     double mapMs = 0;
     double paintMs = 0; // negative when no drawing was seen
+    double cpuToFrameMs = 0;
     double rssMiB = 0;
     double pssMiB = 0;
     double cpuToIdleMs = 0;
@@ -101,7 +103,7 @@ public:
         const char name[] = "_NET_WM_PID";
         xcb_intern_atom_reply_t* atom
             = xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr);
-        pidAtom_ = atom ? atom->atom : XCB_ATOM_NONE;
+        pidAtom_ = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(atom);
         xcb_flush(connection_);
     }
@@ -122,6 +124,7 @@ public:
     struct Seen {
         std::optional<Clock::time_point> mapped;
         std::optional<Clock::time_point> painted;
+        double cpuToPaintMs = -1;
     };
 
     // Waits until `pid`'s top-level window is mapped and drawn into, or the
@@ -154,8 +157,12 @@ public:
                 }
             } else if (type == damageEvent_) {
                 auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-                if (seen.mapped && damaged->drawable == target)
+                if (seen.mapped && damaged->drawable == target) {
                     seen.painted = now;
+                    // Read at once: the program goes on working after its
+                    // first frame.
+                    seen.cpuToPaintMs = cpuMs(pid);
+                }
             }
             free(event);
         }
@@ -237,7 +244,7 @@ struct Options {
     bool verbose = false;
 };
 
-// One launch with a fresh settings folder. Without `withMemory` the program
+// One launch with a fresh settings and data folder. Without `withMemory` the program
 // is ended as soon as its first frame is drawn.
 std::optional<Sample> launch(const Program& program, XWatch& x, const Options& options, bool withMemory)
 {
@@ -248,10 +255,11 @@ std::optional<Sample> launch(const Program& program, XWatch& x, const Options& o
     }
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
-        if (std::strncmp(*entry, "XDG_CONFIG_HOME=", 16) != 0)
+        if (std::strncmp(*entry, "XDG_CONFIG_HOME=", 16) != 0 && std::strncmp(*entry, "XDG_DATA_HOME=", 14) != 0)
             environment.emplace_back(*entry);
     }
     environment.push_back(std::string("XDG_CONFIG_HOME=") + folder);
+    environment.push_back(std::string("XDG_DATA_HOME=") + folder);
     std::vector<char*> envp;
     for (std::string& entry : environment)
         envp.push_back(entry.data());
@@ -276,6 +284,7 @@ std::optional<Sample> launch(const Program& program, XWatch& x, const Options& o
         Sample sample;
         sample.mapMs = msSince(start, *seen.mapped);
         sample.paintMs = seen.painted ? msSince(start, *seen.painted) : -1;
+        sample.cpuToFrameMs = seen.cpuToPaintMs;
         // Once its first frame is out a calculator has nothing more to do:
         // its CPU time a little later is its whole start-up work.
         const auto idle = (seen.painted ? *seen.painted : *seen.mapped) + std::chrono::milliseconds(idleMs);
@@ -365,7 +374,7 @@ int main(int argc, char* argv[])
     XWatch x;
     std::FILE* csv = options.csvPath.empty() ? nullptr : std::fopen(options.csvPath.c_str(), "w");
     if (csv)
-        std::fprintf(csv, "pair,program,map_ms,paint_ms,cpu_to_idle_ms,rss_mib,pss_mib,cpu_ms\n");
+        std::fprintf(csv, "pair,program,map_ms,paint_ms,cpu_to_frame_ms,cpu_to_idle_ms,rss_mib,pss_mib,cpu_ms\n");
 
     // Pairs with memory and time-only pairs are spread evenly through the
     // run, so that both meet the same spells of load.
@@ -400,8 +409,8 @@ int main(int argc, char* argv[])
                 measured[which].push_back(*got[which]);
             if (csv) {
                 const Sample& s = *got[which];
-                std::fprintf(csv, "%d,%s,%.2f,%.2f,%.1f", pair, programs[which].name.c_str(), s.mapMs, s.paintMs,
-                             s.cpuToIdleMs);
+                std::fprintf(csv, "%d,%s,%.2f,%.2f,%.1f,%.1f", pair, programs[which].name.c_str(), s.mapMs, s.paintMs,
+                             s.cpuToFrameMs, s.cpuToIdleMs);
                 if (withMemory)
                     std::fprintf(csv, ",%.2f,%.2f,%.1f\n", s.rssMiB, s.pssMiB, s.cpuMs);
                 else
@@ -429,13 +438,14 @@ int main(int argc, char* argv[])
     const Measure measures[] = {
         {"window mapped", &Sample::mapMs, "ms", timed},
         {"first frame drawn", &Sample::paintMs, "ms", timed},
+        {"CPU time to first frame", &Sample::cpuToFrameMs, "ms", timed},
         {"CPU time, start to idle", &Sample::cpuToIdleMs, "ms", timed},
         {"resident memory (RSS)", &Sample::rssMiB, "MiB", measured},
         {"proportional memory (PSS)", &Sample::pssMiB, "MiB", measured},
         {"CPU time to map + 1 s", &Sample::cpuMs, "ms", measured},
     };
     std::printf("%zu interleaved pairs timed, %zu of them also measured a second after the map "
-                "(%d failed, %d warm-up pairs dropped); fresh settings folder each launch\n",
+                "(%d failed, %d warm-up pairs dropped); fresh settings and data folder each launch\n",
                 timed[0].size(), measured[0].size(), failures, options.warmup);
     std::printf("%-27s %12s %14s %11s %17s %5s\n", "median", programs[0].name.c_str(), programs[1].name.c_str(),
                 "pair ratio", "ratio IQR", "n");

@@ -3,7 +3,9 @@
 //   - a click on a page's tab until the new page is drawn and flushed to
 //     the display, the first visit of each page apart (it decodes the
 //     page's pictures) from later ones;
-//   - a Calculate click until the answer is drawn and flushed.
+//   - a Calculate click until the answer is drawn and flushed;
+//   - the Working menu item until the Working window, its tape full (1,000
+//     records), is drawn with its records and flushed, against two frames.
 // A first visit happens once per process, so the window is started in
 // several processes in turn; each is forked before Qt starts and reports
 // its times through a pipe.
@@ -12,12 +14,20 @@
 // Runs on the platform Qt picks (the X server named by DISPLAY, else set
 // QT_QPA_PLATFORM=offscreen).
 #include "core/calculator.h"
+#include "core/tape.h"
 #include "shell/fonts.h"
 #include "shell/main_form.h"
 #include "shell/page_controls.h"
 #include "shell/settings.h"
+#include "shell/tape.h"
+#include "shell/tape_file.h"
+#include "shell/working_form.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,28 +55,30 @@ using namespace mensora;
 namespace {
 
 constexpr double frameBudgetMs = 16.0;
+constexpr double workingBudgetMs = 2 * frameBudgetMs;
 
-// Notes the first paint of a widget.
+// Notes the first paint of a widget that `watched` picks, which may not
+// exist yet when the spy starts.
 class PaintSpy : public QObject {
 public:
-    explicit PaintSpy(QWidget* watched)
-        : watched_(watched)
+    explicit PaintSpy(std::function<bool(QObject*)> watched)
+        : watched_(std::move(watched))
     {
-        watched_->installEventFilter(this);
+        qApp->installEventFilter(this);
     }
-    ~PaintSpy() override { watched_->removeEventFilter(this); }
+    ~PaintSpy() override { qApp->removeEventFilter(this); }
     bool painted = false;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (object == watched_ && event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && watched_(object))
             painted = true;
         return false;
     }
 
 private:
-    QWidget* watched_;
+    std::function<bool(QObject*)> watched_;
 };
 
 // Any message box would stop the run: it is closed and the time dropped.
@@ -92,7 +104,7 @@ private:
 
 // Milliseconds from `act` until `watched` has been drawn and the frame
 // flushed to the display server; negative when it never was.
-double timeUntilShown(QWidget* watched, const std::function<void()>& act)
+double timeUntilShown(const std::function<bool(QObject*)>& watched, const std::function<void()>& act)
 {
     QCoreApplication::processEvents();
     PaintSpy spy(watched);
@@ -107,6 +119,28 @@ double timeUntilShown(QWidget* watched, const std::function<void()>& act)
     QGuiApplication::sync();
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     return spy.painted ? ms : -1;
+}
+
+double timeUntilShown(QWidget* watched, const std::function<void()>& act)
+{
+    return timeUntilShown([watched](QObject* object) { return object == watched; }, act);
+}
+
+// A full tape in the tape file, as a pupil who has used the program for a
+// while has it.
+bool writeFullTape()
+{
+    const QString path = TapeFile::standardPath();
+    QDir().mkpath(QFileInfo(path).path());
+    std::vector<TapeRecord> records;
+    for (std::size_t i = 0; i < tapeCapacity; ++i) {
+        const std::string radius = std::to_string(i + 1);
+        records.push_back({"2026-03-14T09:26:53+01:00", "Area", "Sector of a Circle", "a = 45; r = " + radius, 2,
+                           "39.27", "r × r × (a ÷ 360 × π) = " + radius + " × " + radius + " × (45 ÷ 360 × 3.1415926536) = 39.27"});
+    }
+    const std::string text = csvText(records);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size());
 }
 
 class Session {
@@ -169,6 +203,29 @@ public:
         report(kind, page, ms);
     }
 
+    // Opens the Working window from the menu and closes it again.
+    void openWorking(const char* kind)
+    {
+        auto* item = window_.findChild<QAction*>(QStringLiteral("Working1"));
+        if (!item) {
+            std::fprintf(stderr, "ui_bench: no Working menu item\n");
+            return;
+        }
+        // Shown once the list draws the whole tape; a first paint of an
+        // empty list, while the tape file is still being read, is not yet.
+        const auto tapeDrawn = [](QObject* object) {
+            auto* list = object->parent() ? qobject_cast<QListWidget*>(object->parent()) : nullptr;
+            return list && list->objectName() == QLatin1String("WorkingRecords") && object == list->viewport()
+                && list->count() >= int(tapeCapacity) && list->window()->isVisible();
+        };
+        const double ms = timeUntilShown(tapeDrawn, [&] { item->trigger(); });
+        report(kind, 5, ms);
+        if (WorkingForm* working = window_.workingForm()) {
+            working->close();
+            QCoreApplication::processEvents();
+        }
+    }
+
 private:
     void goTo(int page)
     {
@@ -198,11 +255,18 @@ int runOne(int argc, char* argv[], int repeats, FILE* out)
     QTemporaryDir folder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+    Settings::nameApplication();
+    if (!writeFullTape())
+        return 1;
     Fonts::install();
     MainForm window(Settings::read());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    // What the window makes in its spare time after the first frame, the
+    // Working window last, is made before a person's first click.
+    if (!QTest::qWaitFor([&] { return window.workingForm() != nullptr; }, 3000))
+        std::fprintf(stderr, "ui_bench: the Working window was not made at idle\n");
     QTest::qWait(200);
     BoxCloser boxes;
     Session session(window, boxes, out);
@@ -212,6 +276,7 @@ int runOne(int argc, char* argv[], int repeats, FILE* out)
     for (int page = 1; page < session.pageCount(); ++page)
         session.changePage(page, "page-first");
     session.changePage(0, "page");
+    session.openWorking("working-first");
     for (int page = 0; page < session.calculatorPages(); ++page)
         session.calculate(page, "calc-first");
     for (int round = 0; round < repeats; ++round) {
@@ -219,6 +284,7 @@ int runOne(int argc, char* argv[], int repeats, FILE* out)
             session.changePage((page + 1) % session.pageCount(), "page");
         for (int page = 0; page < session.calculatorPages(); ++page)
             session.calculate(page, "calc");
+        session.openWorking("working");
     }
     return 0;
 }
@@ -239,7 +305,7 @@ double quantile(std::vector<double> values, double q)
     return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
 }
 
-const char* const pageNames[] = {"circle", "area", "surface area", "volume", "about"};
+const char* const pageNames[] = {"circle", "area", "surface area", "volume", "about", "Working"};
 
 } // namespace
 
@@ -295,25 +361,34 @@ int main(int argc, char* argv[])
     struct Row {
         const char* kind;
         const char* title;
+        double budgetMs;
     };
     const Row rows[] = {
-        {"page-first", "page change, first visit"},
-        {"page", "page change, later visits"},
-        {"calc-first", "Calculate, first on page"},
-        {"calc", "Calculate, later clicks"},
+        {"page-first", "page change, first visit", frameBudgetMs},
+        {"page", "page change, later visits", frameBudgetMs},
+        {"calc-first", "Calculate, first on page", frameBudgetMs},
+        {"calc", "Calculate, later clicks", frameBudgetMs},
+        {"working-first", "Working window, first open", workingBudgetMs},
+        {"working", "Working window, later opens", workingBudgetMs},
     };
-    std::printf("%d processes, %d rounds each; milliseconds to drawn and flushed (budget %.0f ms)\n", processes,
-                repeats, frameBudgetMs);
+    std::printf("%d processes, %d rounds each; milliseconds to drawn and flushed (budget: one frame, %.0f ms; the "
+                "Working window with %zu records, two)\n",
+                processes, repeats, frameBudgetMs, tapeCapacity);
     std::printf("%-27s %-13s %8s %8s %8s %6s\n", "", "page", "median", "p90", "max", "n");
+    // Each time against its own budget, as a share of it.
     double worstMedian = 0;
+    double worstP90 = 0;
     for (const Row& row : rows) {
         for (const auto& [page, values] : times[row.kind]) {
             const double m = median(values);
-            worstMedian = std::max(worstMedian, m);
-            std::printf("%-27s %-13s %8.2f %8.2f %8.2f %6zu\n", row.title, page < 5 ? pageNames[page] : "?", m,
-                        quantile(values, 0.9), *std::max_element(values.begin(), values.end()), values.size());
+            const double p90 = quantile(values, 0.9);
+            worstMedian = std::max(worstMedian, m / row.budgetMs);
+            worstP90 = std::max(worstP90, p90 / row.budgetMs);
+            std::printf("%-27s %-13s %8.2f %8.2f %8.2f %6zu\n", row.title, page < 6 ? pageNames[page] : "?", m, p90,
+                        *std::max_element(values.begin(), values.end()), values.size());
         }
     }
-    std::printf("worst median %.2f ms: %s one frame\n", worstMedian, worstMedian <= frameBudgetMs ? "within" : "OVER");
+    std::printf("worst median %.0f %% of its budget, worst p90 %.0f %%: %s\n", 100 * worstMedian, 100 * worstP90,
+                worstMedian <= 1 && worstP90 <= 1 ? "all within budget" : "OVER budget");
     return 0;
 }
