@@ -52,6 +52,26 @@ QString note(const TapeRecord& record)
     return when + QStringLiteral(" \u00b7 ") + fromUtf8(record.page);
 }
 
+QFont titleFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+// The room a record's lines take in `font`. Measured once, as the item is
+// made, and kept as its size hint: the list asks for every item's size
+// whenever one is added or removed, and measuring the whole tape each time
+// would hold up every answer.
+QSize recordSize(const QString& text, const QFont& font)
+{
+    const QStringList lines = text.split(u'\n');
+    const QFontMetrics bold(titleFont(font));
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, bold.horizontalAdvance(line));
+    return {width + 2 * recordMargin, static_cast<int>(lines.size()) * QFontMetrics(font).lineSpacing() + 2 * recordMargin};
+}
+
 // Draws a record as its lines: the title in bold with the time and page
 // beside it in grey as far as they fit, then the measures and the working,
 // the answer in bold.
@@ -92,22 +112,6 @@ public:
         painter->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QStringList text = index.data().toString().split(u'\n');
-        const QFontMetrics bold(titleFont(option.font));
-        int width = 0;
-        for (const QString& line : text)
-            width = std::max(width, bold.horizontalAdvance(line));
-        return {width + 2 * recordMargin, static_cast<int>(text.size()) * option.fontMetrics.lineSpacing() + 2 * recordMargin};
-    }
-
-private:
-    static QFont titleFont(QFont font)
-    {
-        font.setBold(true);
-        return font;
-    }
 };
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
@@ -198,11 +202,14 @@ void WorkingForm::showInFront()
     activateWindow();
 }
 
+// Scrolled once, at the end: scrolling after each item would lay out the
+// whole list again for every record.
 void WorkingForm::fill()
 {
     list_->clear();
-    for (std::size_t i = 0; i < tape_.records().size(); ++i)
-        addNewest();
+    for (const TapeRecord& record : tape_.records())
+        appendItem(record);
+    list_->scrollToBottom();
 }
 
 // The records are added in order, so the item to add is the record at the
@@ -212,10 +219,16 @@ void WorkingForm::addNewest()
     const auto& records = tape_.records();
     while (list_->count() >= static_cast<int>(records.size()))
         delete list_->takeItem(0);
-    const TapeRecord& record = records[list_->count()];
-    auto* item = new QListWidgetItem(lines(record).join(u'\n'), list_);
-    item->setData(noteRole, note(record));
+    appendItem(records[list_->count()]);
     list_->scrollToBottom();
+}
+
+void WorkingForm::appendItem(const TapeRecord& record)
+{
+    const QString text = lines(record).join(u'\n');
+    auto* item = new QListWidgetItem(text, list_);
+    item->setData(noteRole, note(record));
+    item->setSizeHint(recordSize(text, list_->font()));
 }
 
 void WorkingForm::showNotice()

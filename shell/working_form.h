@@ -37,6 +37,7 @@ public:
 private:
     void addNewest();
     void fill();
+    void appendItem(const TapeRecord& record);
     void showNotice();
     void copy();
     void chooseFileAndSave();

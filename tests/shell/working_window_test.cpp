@@ -86,8 +86,10 @@ private slots:
         Settings::nameApplication();
     }
 
-    // Start-up reads no tape and makes no Working window.
-    void madeWhenFirstNeeded()
+    // The window reads no tape and makes no Working window before its first
+    // frame; after it, out of sight, it does both, and the Working window
+    // opens with the tape read.
+    void madeAfterTheFirstFrame()
     {
         ui_.reset();
         SettingsSandbox sandbox;
@@ -96,18 +98,65 @@ private slots:
         QVERIFY(garbage.open(QIODevice::WriteOnly));
         garbage.write("not a tape");
         garbage.close();
-        WindowFixture ui;
-        settle(*ui.window);
-        QVERIFY(!ui.window->tape());
-        QVERIFY(!ui.window->findChild<WorkingForm*>());
+        MainForm window(Settings::read());
+        settle(window);
+        QVERIFY(!window.tape());
+        QVERIFY(!window.findChild<WorkingForm*>());
         QVERIFY(!QFile::exists(tapePath() + u".bad"_s));
 
-        ui.window->findChild<QAction*>(u"Working1"_s)->trigger();
-        settle(*ui.window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.workingForm());
+        QVERIFY(!window.workingForm()->isVisible());
+        settle(window);
         QVERIFY(QFile::exists(tapePath() + u".bad"_s));
-        auto* notice = ui.window->workingForm()->findChild<QLabel*>(u"WorkingNotice"_s);
+
+        window.findChild<QAction*>(u"Working1"_s)->trigger();
+        QCOMPARE(window.findChildren<WorkingForm*>().size(), 1);
+        QVERIFY(window.workingForm()->isVisible());
+        auto* notice = window.workingForm()->findChild<QLabel*>(u"WorkingNotice"_s);
         QVERIFY(notice->isVisible());
         QVERIFY(notice->text().contains(u"working.csv.bad"_s));
+    }
+
+    // A full tape fills the list in order, the newest record in view at the
+    // bottom; a new answer pushes the oldest out and comes into view.
+    void aFullTapeShowsItsNewestRecords()
+    {
+        ui_.reset();
+        SettingsSandbox sandbox;
+        std::vector<TapeRecord> full;
+        for (std::size_t i = 0; i < tapeCapacity; ++i)
+            full.push_back({"2026-03-14T09:26:53+01:00", "Area", "Square", "a = " + std::to_string(i + 1), 2,
+                            std::to_string(i + 1) + ".00", "a × a"});
+        QDir().mkpath(QFileInfo(tapePath()).path());
+        QFile file(tapePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(csvText(full)));
+        file.close();
+
+        MainForm window(Settings::read());
+        window.show();
+        window.findChild<QAction*>(u"Working1"_s)->trigger();
+        auto* list = window.workingForm()->findChild<QListWidget*>(u"WorkingRecords"_s);
+        QTRY_COMPARE(list->count(), int(tapeCapacity));
+        const auto newestInView = [list] {
+            QCoreApplication::processEvents();
+            const QRect newest = list->visualItemRect(list->item(list->count() - 1));
+            return list->viewport()->rect().contains(newest);
+        };
+        QTRY_VERIFY(newestInView());
+        QVERIFY(list->item(0)->text().contains(u"a = 1\n"_s));
+        QVERIFY(list->item(list->count() - 1)->text().contains(u"a = 1000\n"_s));
+
+        QTest::keyClicks(window.findChild<QLineEdit*>(u"CIRCInput1"_s), u"2"_s);
+        QTest::mouseClick(window.findChild<QPushButton*>(u"CalcButtonCirc"_s), Qt::LeftButton);
+        QVERIFY(!window.findChild<QLineEdit*>(u"CIRCAnswer"_s)->text().isEmpty());
+        settle(window);
+        QCOMPARE(list->count(), int(tapeCapacity));
+        QVERIFY(list->item(0)->text().contains(u"a = 2\n"_s));
+        QVERIFY(list->item(list->count() - 1)->text().contains(u"r = 2"_s));
+        QTRY_VERIFY(newestInView());
     }
 
     void altWOpensTheWindowInFront()
