@@ -2,8 +2,39 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 
 namespace mensora {
+namespace {
+
+// The Symbol typeface writes pi as the letter "p"; the program writes the
+// real Greek letter, so screen readers say it right, in a serif face that
+// looks like Symbol's.
+const QString symbolFamily = QStringLiteral("Symbol");
+
+// Each family the window asks for, as the font database has it: itself
+// where it is installed, else the first of its substitutes that is. Found
+// once, when the fonts are installed: a font of a family that is not
+// installed makes Qt search the database and ask fontconfig for fallbacks,
+// for each size and weight anew, before it tries the substitutes.
+QHash<QString, QString>& installedFamilies()
+{
+    static QHash<QString, QString> families;
+    return families;
+}
+
+// The families are listed once: QFontDatabase::hasFamily asks fontconfig
+// to resolve aliases on every call.
+QString firstInstalled(const QStringList& installed, const QStringList& candidates)
+{
+    for (const QString& family : candidates) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return candidates.first();
+}
+
+} // namespace
 
 void Fonts::install()
 {
@@ -20,6 +51,14 @@ void Fonts::install()
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+
+    const QStringList installed = QFontDatabase::families();
+    QHash<QString, QString>& families = installedFamilies();
+    for (const QString& family : {sansSerifFamily, QStringLiteral("Tahoma"), QStringLiteral("Arial")})
+        families.insert(family, firstInstalled(installed, QStringList(family) + QFont::substitutes(family)));
+    families.insert(symbolFamily, firstInstalled(installed, {QStringLiteral("Times New Roman"),
+                                                             QStringLiteral("Liberation Serif"),
+                                                             QStringLiteral("DejaVu Serif")}));
 }
 
 namespace {
@@ -43,12 +82,7 @@ QFont Fonts::pixelFont(const QString& family, int pixelHeight, bool bold)
 {
     if (family == sansSerifFamily)
         pixelHeight = bitmapSize(pixelHeight);
-    QFont font(family);
-    // The Symbol typeface writes pi as the letter "p"; the program writes
-    // the real Greek letter, so screen readers say it right, in a serif
-    // face that looks like Symbol's.
-    if (family == QLatin1String("Symbol"))
-        font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont font(installedFamilies().value(family, family));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;

@@ -42,9 +42,19 @@ PageTabBar::PageTabBar(QWidget* parent)
     setStyle(style);
 }
 
-int PageTabBar::captionWidth(int index) const
+PageTabBar::Measure PageTabBar::measure(int index) const
 {
-    return fontMetrics().size(Qt::TextShowMnemonic, tabText(index).trimmed()).width();
+    if (font() != measuredFont_) {
+        measures_.clear();
+        measuredFont_ = font();
+    }
+    const QString caption = tabText(index);
+    auto found = measures_.constFind(caption);
+    if (found == measures_.cend()) {
+        found = measures_.insert(caption, {fontMetrics().size(Qt::TextShowMnemonic, caption.trimmed()).width(),
+                                           QTabBar::tabSizeHint(index).height()});
+    }
+    return *found;
 }
 
 QSize PageTabBar::tabSizeHint(int index) const
@@ -55,12 +65,11 @@ QSize PageTabBar::tabSizeHint(int index) const
     constexpr int reserve = 4;
     int captions = 0;
     for (int i = 0; i < count(); ++i)
-        captions += captionWidth(i);
+        captions += measure(i).captionWidth;
     const int room = parentWidget() ? parentWidget()->width() - reserve : captions;
     const int padding = std::clamp((room - captions) / std::max(count(), 1), narrowestPadding, widestPadding);
-    QSize size = QTabBar::tabSizeHint(index);
-    size.setWidth(captionWidth(index) + padding);
-    return size;
+    const Measure tab = measure(index);
+    return {tab.captionWidth + padding, tab.height};
 }
 
 void PageTabBar::paintEvent(QPaintEvent*)

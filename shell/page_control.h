@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -21,7 +22,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int captionWidth(int index) const;
+    struct Measure {
+        int captionWidth;
+        int height; // as Qt sizes the tab
+    };
+    // Each caption is measured once in the tab font: Qt asks for every
+    // tab's size many times over, as each tab is added and at every
+    // layout, and each size needs all captions.
+    Measure measure(int index) const;
+
+    mutable QFont measuredFont_;
+    mutable QHash<QString, Measure> measures_;
 };
 
 // The page control: a tab widget with that tab strip.
