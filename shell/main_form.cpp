@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace mensora {
@@ -107,6 +108,12 @@ MainForm::MainForm(const StoredSettings& settings, std::unique_ptr<Tray> tray, Q
 
     connect(qApp, &QApplication::focusChanged, this, &MainForm::focusChanged);
     helpForm_ = new HelpForm(this);
+
+    // A timer, not a posted call: each step waits its turn behind the
+    // keys, clicks and paints that came in meanwhile.
+    preparation_.setSingleShot(true);
+    preparation_.setInterval(0);
+    connect(&preparation_, &QTimer::timeout, this, &MainForm::prepareNext);
 }
 
 MainForm::~MainForm()
@@ -153,8 +160,8 @@ void MainForm::buildPageControl(QWidget* parent)
     connect(pageControl_, &QTabWidget::currentChanged, this, &MainForm::pageChanged);
 }
 
-// A sheet's controls are made when the sheet is first shown: the first
-// frame needs only the page in front.
+// A sheet's controls are made when the sheet is first shown, or in the
+// time to spare after the first frame, whichever comes first.
 void MainForm::buildSheet(int index)
 {
     if (index < 0 || sheetBuilt_[index])
@@ -173,6 +180,36 @@ void MainForm::buildSheet(int index)
     else
         buildAboutPage(contents);
     contents->show();
+}
+
+// The first frame needs only the page in front. Once it is out, the other
+// calculator pages, the tape and the Working window are made, one each turn
+// of the event loop, so that showing them the first time costs about what
+// it costs later, and a key pressed meanwhile waits for one step at most.
+// The About page, a few labels and pictures, is made when first shown: made
+// here it would cost more memory than its first showing costs time.
+void MainForm::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (!std::exchange(firstFrameDrawn_, true))
+        preparation_.start();
+}
+
+void MainForm::prepareNext()
+{
+    const auto unbuilt = std::find(sheetBuilt_.begin(), sheetBuilt_.begin() + calculator_.pageCount(), false);
+    if (unbuilt != sheetBuilt_.begin() + calculator_.pageCount()) {
+        const auto index = static_cast<int>(unbuilt - sheetBuilt_.begin());
+        buildSheet(index);
+        pages_[index]->mirror();
+    } else if (!tape_) {
+        openTape();
+    } else if (!workingForm_) {
+        workingForm_ = new WorkingForm(*tape_, this);
+    } else {
+        return;
+    }
+    preparation_.start();
 }
 
 void MainForm::showEvent(QShowEvent* event)
@@ -226,7 +263,8 @@ void MainForm::showHelp()
     helpForm_->showAt(pos());
 }
 
-// The tape file is read, and the Working window made, when first needed.
+// The tape file is read, and the Working window made, when first needed or
+// after the first frame.
 Tape& MainForm::openTape()
 {
     if (!tape_)

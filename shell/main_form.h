@@ -6,6 +6,7 @@
 #include "shell/tray.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -31,8 +32,8 @@ public:
 
     const Calculator& calculator() const { return calculator_; }
     HelpForm* helpForm() const { return helpForm_; }
-    // Null until the first answer or the first opening of the Working
-    // window.
+    // Null until the window has had time to spare after its first frame,
+    // or until the first answer or opening of the Working window.
     Tape* tape() const { return tape_.get(); }
     WorkingForm* workingForm() const { return workingForm_; }
 
@@ -42,6 +43,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void customEvent(QEvent* event) override;
 
@@ -49,6 +51,7 @@ private:
     void buildTitleBand(QWidget* parent);
     void buildPageControl(QWidget* parent);
     void buildSheet(int index);
+    void prepareNext();
     void chooseDecimals(int decimals);
     void exitProgram();
     void minimiseToTray();
@@ -70,8 +73,10 @@ private:
     std::unique_ptr<Tape> tape_;
     WorkingForm* workingForm_ = nullptr;
     std::vector<ShownAnswer> unrecorded_; // shown, waiting for the paint to finish
-    std::vector<PageBinding*> pages_; // null until the sheet is first shown
+    std::vector<PageBinding*> pages_; // null until the sheet is made
     std::vector<bool> sheetBuilt_;
+    bool firstFrameDrawn_ = false;
+    QTimer preparation_; // after the first frame, makes what is not yet shown
     bool mirroring_ = false;
 };
 

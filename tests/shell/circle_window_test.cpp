@@ -1,3 +1,4 @@
+#include "shell/working_form.h"
 #include "window_fixture.h"
 #include "ui_test_main.h"
 
@@ -32,22 +33,51 @@ private:
     }
 
 private slots:
-    // Start-up makes only the page in front; the others are made, whole
-    // and in the model's state, the first time they are shown.
-    void otherPagesAreMadeWhenFirstShown()
+    // Before its first frame the window makes only the page in front. The
+    // other calculator pages are made after it, out of sight, in the
+    // model's state, and leave the page, the focus and the model as they
+    // were.
+    void otherPagesAreMadeAfterTheFirstFrame()
     {
+        ui_.reset();
+        SettingsSandbox sandbox;
+        MainForm window(Settings::read());
+        QCoreApplication::processEvents();
         for (const char* name : {"GOA", "GOSA", "GOV", "OxUrlLabel1"})
-            QVERIFY2(!ui_->window->findChild<QWidget*>(QLatin1StringView(name)), name);
-        auto* tabs = ui_->find<QTabWidget>("PageControl");
+            QVERIFY2(!window.findChild<QWidget*>(QLatin1StringView(name)), name);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.workingForm());
+        auto* tabs = window.findChild<QTabWidget*>(u"PageControl"_s);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(window.calculator().activePage(), 0);
+        QCOMPARE(window.focusWidget()->objectName(), u"CIRCInput1"_s);
+        QVERIFY(!window.workingForm()->isVisible());
+        for (const char* name : {"GOA", "GOSA", "GOV"}) {
+            QWidget* control = window.findChild<QWidget*>(QLatin1StringView(name));
+            QVERIFY2(control && !control->isVisible(), name);
+        }
+        // The About page waits for its first showing.
+        QVERIFY(!window.findChild<QWidget*>(u"OxUrlLabel1"_s));
+        // The page as the model has it, before it is ever shown.
+        const PageView& area = window.calculator().view(1);
+        QCOMPARE(window.findChild<QLabel*>(u"Name1"_s)->text(), QLatin1StringView(area.title));
+        for (int shape = 0; shape < int(window.calculator().definition(1).shapes.size()); ++shape) {
+            QCOMPARE(window.findChild<QAbstractButton*>(u"GOAItem%1"_s.arg(shape))->isChecked(),
+                     shape == area.selectedIndex);
+        }
+
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-        QVERIFY(ui_->find("GOA")->isVisible());
-        QVERIFY(ui_->find("GOAinput1")->isVisible());
-        QCOMPARE(ui_->find("GOAItem0")->property("checked").toBool(), true);
-        QTest::keyClicks(ui_->find("GOAinput1"), u"2"_s);
-        QTest::keyClick(ui_->window.get(), Qt::Key_U, Qt::AltModifier);
-        QVERIFY(!ui_->text("GOAanswer").isEmpty());
+        QVERIFY(window.findChild<QWidget*>(u"GOAinput1"_s)->isVisible());
+        QVERIFY(window.findChild<QAbstractButton*>(u"GOAItem0"_s)->isChecked());
+        QTest::keyClicks(window.findChild<QWidget*>(u"GOAinput1"_s), u"2"_s);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_U, Qt::AltModifier);
+        QVERIFY(!window.findChild<QLineEdit*>(u"GOAanswer"_s)->text().isEmpty());
         tabs->setCurrentIndex(4);
-        QVERIFY(ui_->find("OxUrlLabel1")->isVisible());
+        QVERIFY(window.findChild<QWidget*>(u"OxUrlLabel1"_s)->isVisible());
     }
 
     void startsAsDescribed()

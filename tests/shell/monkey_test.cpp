@@ -425,7 +425,7 @@ private:
         for (int page = 0; page < calc.pageCount(); ++page) {
             const PageDefinition& definition = calc.definition(page);
             const PageNames& names = pageLayout(definition).names;
-            // A page's controls are made when it is first shown.
+            // A page's controls are made after the first frame, or when it is first shown.
             auto* list = ui_->window->findChild<QGroupBox*>(text(names.shapeList));
             if (!list)
                 continue;
