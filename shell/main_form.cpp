@@ -197,8 +197,9 @@ void MainForm::paintEvent(QPaintEvent* event)
 
 void MainForm::prepareNext()
 {
-    const auto unbuilt = std::find(sheetBuilt_.begin(), sheetBuilt_.begin() + calculator_.pageCount(), false);
-    if (unbuilt != sheetBuilt_.begin() + calculator_.pageCount()) {
+    const auto calculatorSheetsEnd = sheetBuilt_.begin() + calculator_.pageCount();
+    const auto unbuilt = std::find(sheetBuilt_.begin(), calculatorSheetsEnd, false);
+    if (unbuilt != calculatorSheetsEnd) {
         const auto index = static_cast<int>(unbuilt - sheetBuilt_.begin());
         buildSheet(index);
         pages_[index]->mirror();

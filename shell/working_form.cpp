@@ -62,9 +62,8 @@ QFont titleFont(QFont font)
 // made, and kept as its size hint: the list asks for every item's size
 // whenever one is added or removed, and measuring the whole tape each time
 // would hold up every answer.
-QSize recordSize(const QString& text, const QFont& font)
+QSize recordSize(const QStringList& lines, const QFont& font)
 {
-    const QStringList lines = text.split(u'\n');
     const QFontMetrics bold(titleFont(font));
     int width = 0;
     for (const QString& line : lines)
@@ -111,7 +110,6 @@ public:
         }
         painter->restore();
     }
-
 };
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
@@ -225,8 +223,8 @@ void WorkingForm::addNewest()
 
 void WorkingForm::appendItem(const TapeRecord& record)
 {
-    const QString text = lines(record).join(u'\n');
-    auto* item = new QListWidgetItem(text, list_);
+    const QStringList text = lines(record);
+    auto* item = new QListWidgetItem(text.join(u'\n'), list_);
     item->setData(noteRole, note(record));
     item->setSizeHint(recordSize(text, list_->font()));
 }
