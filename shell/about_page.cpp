@@ -5,7 +5,7 @@
 #include "shell/pictures.h"
 #include "widgets/oxurllabel.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -58,9 +58,12 @@ OxUrlLabel* link(QWidget* parent, const char* name, QRect place, const QString& 
     result->setText(caption);
     result->setAccessibleDescription(QCoreApplication::translate("mensora::AboutPage", "Link"));
     result->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 16));
-    result->setActiveColor(Qt::red);
-    result->setInactiveColor(Qt::blue);
-    result->setTextColor(Qt::blue);
+    look::followPalette(result, [result] {
+        const QColor ground = QApplication::palette(result).color(QPalette::Window);
+        result->setActiveColor(look::readable(Qt::red, ground));
+        result->setInactiveColor(look::readable(Qt::blue, ground));
+        result->setTextColor(result->inactiveColor());
+    });
     result->setDetectMouse(true);
     return result;
 }

@@ -1,8 +1,95 @@
 #include "shell/look.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFrame>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace mensora::look {
+namespace {
+
+// The least contrast the guidelines ask of ordinary text.
+constexpr double readableContrast = 4.5;
+
+double luminance(const QColor& colour)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+// The role painted behind a text role's letters.
+QPalette::ColorRole groundOf(QPalette::ColorRole text)
+{
+    switch (text) {
+    case QPalette::Text:
+        return QPalette::Base;
+    case QPalette::ButtonText:
+        return QPalette::Button;
+    default:
+        return QPalette::Window;
+    }
+}
+
+bool isTextRole(QPalette::ColorRole role)
+{
+    return role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+}
+
+// Calls a function when the application's palette changes, for as long as
+// its parent lives. One filter on the application serves them all, so that
+// other events pass a single check.
+class PaletteFollower : public QObject {
+public:
+    PaletteFollower(QObject* owner, std::function<void()> apply)
+        : QObject(owner)
+        , apply_(std::move(apply))
+    {
+        static QPointer<PaletteWatcher> watcher;
+        if (!watcher)
+            watcher = new PaletteWatcher;
+        watcher->followers.push_back(this);
+        watcher_ = watcher;
+        apply_();
+    }
+    ~PaletteFollower() override
+    {
+        if (watcher_)
+            std::erase(watcher_->followers, this);
+    }
+
+private:
+    class PaletteWatcher : public QObject {
+    public:
+        PaletteWatcher()
+            : QObject(qApp)
+        {
+            qApp->installEventFilter(this);
+        }
+        std::vector<PaletteFollower*> followers;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+                for (PaletteFollower* follower : std::vector(followers))
+                    follower->apply_();
+            }
+            return false;
+        }
+    };
+
+    std::function<void()> apply_;
+    QPointer<PaletteWatcher> watcher_;
+};
+
+} // namespace
 
 QFrame* raisedPanel(QWidget* parent, QAnyStringView name, const QRect& place, int bevel)
 {
@@ -12,12 +99,59 @@ QFrame* raisedPanel(QWidget* parent, QAnyStringView name, const QRect& place, in
     return frame;
 }
 
+double contrast(const QColor& first, const QColor& second)
+{
+    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+bool isDark(const QPalette& palette)
+{
+    return luminance(palette.color(QPalette::Window)) < luminance(palette.color(QPalette::WindowText));
+}
+
+QColor readable(const QColor& colour, const QColor& ground)
+{
+    if (!isDark(QApplication::palette()) || contrast(colour, ground) >= readableContrast)
+        return colour;
+    // Lightness moves away from the ground's, one step of 1/255 at a time,
+    // so that hue and saturation stay as they were.
+    const QColor hsl = colour.toHsl();
+    const int step = luminance(ground) < 0.18 ? 1 : -1;
+    QColor shade = hsl;
+    for (int lightness = hsl.lightness(); lightness >= 0 && lightness <= 255; lightness += step) {
+        shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness);
+        if (contrast(shade, ground) >= readableContrast)
+            break;
+    }
+    return shade.toRgb();
+}
+
+void followPalette(QObject* owner, std::function<void()> apply)
+{
+    new PaletteFollower(owner, std::move(apply));
+}
+
 void setColours(QWidget* widget, std::initializer_list<Colour> colours)
 {
-    QPalette palette = widget->palette();
-    for (const auto& [role, colour] : colours)
-        palette.setColor(role, colour);
-    widget->setPalette(palette);
+    followPalette(widget, [widget, colours = std::vector<Colour>(colours)] {
+        // The desktop's own colours for this kind of widget, fresh even
+        // while Qt is still passing a new palette down to the children.
+        const QPalette desktop = QApplication::palette(widget);
+        QPalette palette = widget->palette();
+        QPalette grounds = desktop;
+        for (const auto& [role, shade] : colours) {
+            if (!isTextRole(role)) {
+                palette.setColor(role, shade.in(desktop));
+                grounds.setColor(role, shade.in(desktop));
+            }
+        }
+        for (const auto& [role, shade] : colours) {
+            if (isTextRole(role))
+                palette.setColor(role, readable(shade.in(desktop), grounds.color(groundOf(role))));
+        }
+        widget->setPalette(palette);
+    });
 }
 
 } // namespace mensora::look
