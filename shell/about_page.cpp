@@ -59,9 +59,10 @@ OxUrlLabel* link(QWidget* parent, const char* name, QRect place, const QString& 
     result->setAccessibleDescription(QCoreApplication::translate("mensora::AboutPage", "Link"));
     result->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 16));
     look::followPalette(result, [result] {
-        const QColor ground = QApplication::palette(result).color(QPalette::Window);
-        result->setActiveColor(look::readable(Qt::red, ground));
-        result->setInactiveColor(look::readable(Qt::blue, ground));
+        const bool dark = look::isDark(QApplication::palette());
+        const QColor ground = dark ? look::groundBehind(result->parentWidget()) : QColor();
+        result->setActiveColor(dark ? look::readable(Qt::red, ground) : QColor(Qt::red));
+        result->setInactiveColor(dark ? look::readable(Qt::blue, ground) : QColor(Qt::blue));
         result->setTextColor(result->inactiveColor());
     });
     result->setDetectMouse(true);

@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -43,14 +48,17 @@ bool isTextRole(QPalette::ColorRole role)
 }
 
 // Calls a function when the application's palette changes, for as long as
-// its parent lives. One filter on the application serves them all, so that
-// other events pass a single check.
+// its parent lives, and on a dark palette again when the parent is polished
+// for its first showing: only then does it stand where it will be shown, on
+// the ground it will be read on. One filter on the application serves them
+// all, so that other events pass a single check.
 class PaletteFollower : public QObject {
 public:
-    PaletteFollower(QObject* owner, std::function<void()> apply)
+    PaletteFollower(QWidget* owner, std::function<void()> apply)
         : QObject(owner)
         , apply_(std::move(apply))
     {
+        owner->installEventFilter(this);
         static QPointer<PaletteWatcher> watcher;
         if (!watcher)
             watcher = new PaletteWatcher;
@@ -62,6 +70,14 @@ public:
     {
         if (watcher_)
             std::erase(watcher_->followers, this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Polish && isDark(QApplication::palette()))
+            apply_();
+        return false;
     }
 
 private:
@@ -89,6 +105,23 @@ private:
     QPointer<PaletteWatcher> watcher_;
 };
 
+// The colour a tab widget's pages stand on, as its style paints it: Fusion
+// paints it lighter than the window.
+QColor tabPageGround(const QTabWidget* tabs)
+{
+    constexpr int size = 16;
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(tabs);
+    frame.palette = QApplication::palette(tabs);
+    frame.rect = QRect(0, 0, size, size);
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(frame.palette.color(QPalette::Window));
+    QPainter painter(&image);
+    tabs->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, tabs);
+    painter.end();
+    return image.pixelColor(size / 2, size / 2);
+}
+
 } // namespace
 
 QFrame* raisedPanel(QWidget* parent, QAnyStringView name, const QRect& place, int bevel)
@@ -101,8 +134,9 @@ QFrame* raisedPanel(QWidget* parent, QAnyStringView name, const QRect& place, in
 
 double contrast(const QColor& first, const QColor& second)
 {
-    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 bool isDark(const QPalette& palette)
@@ -112,7 +146,7 @@ bool isDark(const QPalette& palette)
 
 QColor readable(const QColor& colour, const QColor& ground)
 {
-    if (!isDark(QApplication::palette()) || contrast(colour, ground) >= readableContrast)
+    if (contrast(colour, ground) >= readableContrast)
         return colour;
     // Lightness moves away from the ground's, one step of 1/255 at a time,
     // so that hue and saturation stay as they were.
@@ -127,9 +161,23 @@ QColor readable(const QColor& colour, const QColor& ground)
     return shade.toRgb();
 }
 
-void followPalette(QObject* owner, std::function<void()> apply)
+void followPalette(QWidget* owner, std::function<void()> apply)
 {
     new PaletteFollower(owner, std::move(apply));
+}
+
+QColor groundBehind(const QWidget* widget)
+{
+    for (const QWidget* each = widget; each; each = each->parentWidget()) {
+        // The desktop's colours, which Qt may not yet have passed down to
+        // the widget while the palette changes.
+        if (each->autoFillBackground() || each->isWindow())
+            return QApplication::palette(each).color(each->backgroundRole());
+        const QWidget* stack = each->parentWidget();
+        if (auto* tabs = qobject_cast<const QTabWidget*>(stack ? stack->parentWidget() : nullptr); tabs && tabs->indexOf(each) >= 0)
+            return tabPageGround(tabs);
+    }
+    return QApplication::palette().color(QPalette::Window);
 }
 
 void setColours(QWidget* widget, std::initializer_list<Colour> colours)
@@ -146,9 +194,17 @@ void setColours(QWidget* widget, std::initializer_list<Colour> colours)
                 grounds.setColor(role, shade.in(desktop));
             }
         }
+        const bool dark = isDark(QApplication::palette());
         for (const auto& [role, shade] : colours) {
-            if (isTextRole(role))
-                palette.setColor(role, readable(shade.in(desktop), grounds.color(groundOf(role))));
+            if (!isTextRole(role))
+                continue;
+            const QColor colour = shade.in(desktop);
+            if (!dark)
+                palette.setColor(role, colour);
+            else if (role == QPalette::WindowText && !widget->autoFillBackground())
+                palette.setColor(role, readable(colour, groundBehind(widget->parentWidget())));
+            else
+                palette.setColor(role, readable(colour, grounds.color(groundOf(role))));
         }
         widget->setPalette(palette);
     });

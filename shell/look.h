@@ -10,7 +10,6 @@
 #include <utility>
 
 class QFrame;
-class QObject;
 class QWidget;
 
 // How the window's parts are made to look: named and placed at fixed
@@ -38,15 +37,18 @@ double contrast(const QColor& first, const QColor& second);
 // gives no colour-scheme hint, so the palette is all there is to go by.
 bool isDark(const QPalette& palette);
 
-// The colour to write `colour` in on `ground`. On a light desktop that is
-// the colour itself, as chosen for the light grey window. On a dark one it
-// is the nearest shade of the same hue, lighter on dark grounds and deeper
-// on white ones, that can be read on `ground`.
+// The colour to write `colour` in on `ground` on a dark desktop: the colour
+// itself where it can be read there, else the nearest shade of the same hue,
+// lighter on dark grounds and deeper on white ones, that can. (The light
+// desktop keeps the colours as chosen for its light grey window.)
 QColor readable(const QColor& colour, const QColor& ground);
+
+// What is painted behind a widget that paints no ground of its own.
+QColor groundBehind(const QWidget* widget);
 
 // Calls `apply` now and again each time the desktop's palette changes, as
 // long as `owner` lives.
-void followPalette(QObject* owner, std::function<void()> apply);
+void followPalette(QWidget* owner, std::function<void()> apply);
 
 // A fixed colour, or the colour the desktop's palette gives a role.
 class Shade {
