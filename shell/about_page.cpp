@@ -5,7 +5,7 @@
 #include "shell/pictures.h"
 #include "widgets/oxurllabel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -59,10 +59,8 @@ OxUrlLabel* link(QWidget* parent, const char* name, QRect place, const QString& 
     result->setAccessibleDescription(QCoreApplication::translate("mensora::AboutPage", "Link"));
     result->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 16));
     look::followPalette(result, [result] {
-        const bool dark = look::isDark(QApplication::palette());
-        const QColor ground = dark ? look::groundBehind(result->parentWidget()) : QColor();
-        result->setActiveColor(dark ? look::readable(Qt::red, ground) : QColor(Qt::red));
-        result->setInactiveColor(dark ? look::readable(Qt::blue, ground) : QColor(Qt::blue));
+        result->setActiveColor(look::readableOn(Qt::red, result));
+        result->setInactiveColor(look::readableOn(Qt::blue, result));
         result->setTextColor(result->inactiveColor());
     });
     result->setDetectMouse(true);

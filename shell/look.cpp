@@ -122,6 +122,39 @@ QColor tabPageGround(const QTabWidget* tabs)
     return image.pixelColor(size / 2, size / 2);
 }
 
+QColor readable(const QColor& colour, const QColor& ground)
+{
+    if (contrast(colour, ground) >= readableContrast)
+        return colour;
+    // Lightness moves away from the ground's, one step of 1/255 at a time,
+    // so that hue and saturation stay as they were.
+    const QColor hsl = colour.toHsl();
+    // Black and white stand out equally from a ground of luminance 0.18.
+    const int step = luminance(ground) < 0.18 ? 1 : -1;
+    QColor shade = hsl;
+    for (int lightness = hsl.lightness(); lightness >= 0 && lightness <= 255; lightness += step) {
+        shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness);
+        if (contrast(shade, ground) >= readableContrast)
+            break;
+    }
+    return shade.toRgb();
+}
+
+// What is painted behind a widget that paints no ground of its own.
+QColor groundBehind(const QWidget* widget)
+{
+    for (const QWidget* each = widget; each; each = each->parentWidget()) {
+        // The desktop's colours, which Qt may not yet have passed down to
+        // the widget while the palette changes.
+        if (each->autoFillBackground() || each->isWindow())
+            return QApplication::palette(each).color(each->backgroundRole());
+        const QWidget* stack = each->parentWidget();
+        if (auto* tabs = qobject_cast<const QTabWidget*>(stack ? stack->parentWidget() : nullptr); tabs && tabs->indexOf(each) >= 0)
+            return tabPageGround(tabs);
+    }
+    return QApplication::palette().color(QPalette::Window);
+}
+
 } // namespace
 
 QFrame* raisedPanel(QWidget* parent, QAnyStringView name, const QRect& place, int bevel)
@@ -144,40 +177,16 @@ bool isDark(const QPalette& palette)
     return luminance(palette.color(QPalette::Window)) < luminance(palette.color(QPalette::WindowText));
 }
 
-QColor readable(const QColor& colour, const QColor& ground)
+QColor readableOn(const QColor& colour, const QWidget* widget)
 {
-    if (contrast(colour, ground) >= readableContrast)
+    if (!isDark(QApplication::palette()))
         return colour;
-    // Lightness moves away from the ground's, one step of 1/255 at a time,
-    // so that hue and saturation stay as they were.
-    const QColor hsl = colour.toHsl();
-    const int step = luminance(ground) < 0.18 ? 1 : -1;
-    QColor shade = hsl;
-    for (int lightness = hsl.lightness(); lightness >= 0 && lightness <= 255; lightness += step) {
-        shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness);
-        if (contrast(shade, ground) >= readableContrast)
-            break;
-    }
-    return shade.toRgb();
+    return readable(colour, groundBehind(widget->parentWidget()));
 }
 
 void followPalette(QWidget* owner, std::function<void()> apply)
 {
     new PaletteFollower(owner, std::move(apply));
-}
-
-QColor groundBehind(const QWidget* widget)
-{
-    for (const QWidget* each = widget; each; each = each->parentWidget()) {
-        // The desktop's colours, which Qt may not yet have passed down to
-        // the widget while the palette changes.
-        if (each->autoFillBackground() || each->isWindow())
-            return QApplication::palette(each).color(each->backgroundRole());
-        const QWidget* stack = each->parentWidget();
-        if (auto* tabs = qobject_cast<const QTabWidget*>(stack ? stack->parentWidget() : nullptr); tabs && tabs->indexOf(each) >= 0)
-            return tabPageGround(tabs);
-    }
-    return QApplication::palette().color(QPalette::Window);
 }
 
 void setColours(QWidget* widget, std::initializer_list<Colour> colours)
@@ -202,7 +211,7 @@ void setColours(QWidget* widget, std::initializer_list<Colour> colours)
             if (!dark)
                 palette.setColor(role, colour);
             else if (role == QPalette::WindowText && !widget->autoFillBackground())
-                palette.setColor(role, readable(colour, groundBehind(widget->parentWidget())));
+                palette.setColor(role, readableOn(colour, widget));
             else
                 palette.setColor(role, readable(colour, grounds.color(groundOf(role))));
         }

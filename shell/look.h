@@ -37,17 +37,15 @@ double contrast(const QColor& first, const QColor& second);
 // gives no colour-scheme hint, so the palette is all there is to go by.
 bool isDark(const QPalette& palette);
 
-// The colour to write `colour` in on `ground` on a dark desktop: the colour
-// itself where it can be read there, else the nearest shade of the same hue,
-// lighter on dark grounds and deeper on white ones, that can. (The light
-// desktop keeps the colours as chosen for its light grey window.)
-QColor readable(const QColor& colour, const QColor& ground);
-
-// What is painted behind a widget that paints no ground of its own.
-QColor groundBehind(const QWidget* widget);
+// The colour to write `colour` in on `widget`, which paints no ground of
+// its own. A light desktop keeps the colour as chosen for its light grey
+// window; on a dark one it is the colour itself where it can be read on what
+// is painted behind the widget, else the nearest shade of the same hue,
+// lighter on dark grounds and deeper on white ones, that can.
+QColor readableOn(const QColor& colour, const QWidget* widget);
 
 // Calls `apply` now and again each time the desktop's palette changes, as
-// long as `owner` lives.
+// long as `owner` lives; call it to set colours chosen with readableOn().
 void followPalette(QWidget* owner, std::function<void()> apply);
 
 // A fixed colour, or the colour the desktop's palette gives a role.
