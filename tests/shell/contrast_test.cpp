@@ -37,34 +37,43 @@ constexpr double leastContrast = 4.5;
 
 // Fusion with the "darker" colour scheme of the qt6ct platform theme, as a
 // dark desktop sets it.
-QPalette darkPalette()
+QPalette qt6ctDarker()
 {
     QPalette palette;
-    const auto set = [&palette](QPalette::ColorRole role, QRgb rgb) { palette.setColor(role, QColor::fromRgba(rgb)); };
-    set(QPalette::WindowText, 0xffffffff);
-    set(QPalette::Button, 0xff424245);
-    set(QPalette::Light, 0xff979797);
-    set(QPalette::Midlight, 0xff5e5c5b);
-    set(QPalette::Dark, 0xff302f2e);
-    set(QPalette::Mid, 0xff4a4947);
-    set(QPalette::Text, 0xffffffff);
-    set(QPalette::BrightText, 0xffffffff);
-    set(QPalette::ButtonText, 0xffffffff);
-    set(QPalette::Base, 0xff3d3d3d);
-    set(QPalette::Window, 0xff222020);
-    set(QPalette::Shadow, 0xffe7e4e0);
-    set(QPalette::Highlight, 0xff12608a);
-    set(QPalette::HighlightedText, 0xfff9f9f9);
-    set(QPalette::Link, 0xff0986d3);
-    set(QPalette::LinkVisited, 0xffa70b06);
-    set(QPalette::AlternateBase, 0xff5c5b5a);
-    set(QPalette::ToolTipBase, 0xff3f3f36);
-    set(QPalette::ToolTipText, 0xffffffff);
-    set(QPalette::PlaceholderText, 0xffa0a0a0);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    const auto set = [&palette](QPalette::ColorRole role, QRgb rgb) { palette.setColor(role, QColor::fromRgb(rgb)); };
+    set(QPalette::WindowText, 0xffffff);
+    set(QPalette::Button, 0x424245);
+    set(QPalette::Light, 0x979797);
+    set(QPalette::Midlight, 0x5e5c5b);
+    set(QPalette::Dark, 0x302f2e);
+    set(QPalette::Mid, 0x4a4947);
+    set(QPalette::Text, 0xffffff);
+    set(QPalette::BrightText, 0xffffff);
+    set(QPalette::ButtonText, 0xffffff);
+    set(QPalette::Base, 0x3d3d3d);
+    set(QPalette::Window, 0x222020);
+    set(QPalette::Shadow, 0xe7e4e0);
+    set(QPalette::Highlight, 0x12608a);
+    set(QPalette::HighlightedText, 0xf9f9f9);
+    set(QPalette::Link, 0x0986d3);
+    set(QPalette::LinkVisited, 0xa70b06);
+    set(QPalette::AlternateBase, 0x5c5b5a);
+    set(QPalette::ToolTipBase, 0x3f3f36);
+    set(QPalette::ToolTipText, 0xffffff);
+    set(QPalette::PlaceholderText, 0xa0a0a0);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     return palette;
+}
+
+// A dark palette of GNOME's Adwaita colours, its shades made by Qt from the
+// button and window colours.
+QPalette adwaitaDark()
+{
+    const QColor text(0xee, 0xee, 0xec);
+    const QColor button(0x35, 0x35, 0x35);
+    return QPalette(text, button, button.lighter(150), button.darker(150), button.darker(120), Qt::white, Qt::white,
+                    QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35));
 }
 
 // A text as drawn: the colour of its letters and of the ground around them.
@@ -189,6 +198,30 @@ private:
     std::unique_ptr<WindowFixture> ui_;
     QPalette lightPalette_;
 
+    // A main window, with a tape file that is no tape, so that the Working
+    // window shows its notice too.
+    void makeWindow()
+    {
+        ui_.reset();
+        const QString tape = sandbox_.path() + u'/' + QLatin1String(identity::organisation) + u'/'
+            + QLatin1String(identity::application) + QStringLiteral("/working.csv");
+        QVERIFY(QDir().mkpath(QFileInfo(tape).path()));
+        QFile::remove(tape + QStringLiteral(".bad"));
+        QFile garbage(tape);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("not a tape");
+        garbage.close();
+        ui_ = std::make_unique<WindowFixture>();
+    }
+    // Each text below the least contrast fails the test on a dark palette.
+    void check(const Figures& figures, const QPalette& palette)
+    {
+        QVERIFY(figures.size() > 50);
+        figures.print(QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction());
+        if (look::isDark(palette))
+            QVERIFY2(figures.below().isEmpty(), qPrintable(figures.below().join(u'\n')));
+    }
+
     // Every shape of every page with its measures filled in and worked out,
     // each option ticked, the About page, a message box, the Help window and
     // the Working window.
@@ -250,7 +283,9 @@ private:
         ui_->find<QAction>(QStringLiteral("Working1"))->trigger();
         WorkingForm* working = window->workingForm();
         if (QTest::qWaitForWindowExposed(working)) {
-            if (!working->findChild<QLabel*>(QStringLiteral("WorkingNotice"))->isVisible())
+            // The tape file is read on a thread of its own.
+            auto* notice = working->findChild<QLabel*>(QStringLiteral("WorkingNotice"));
+            if (!QTest::qWaitFor([notice] { return notice->isVisible(); }))
                 QTest::qFail("no notice in the Working window", __FILE__, __LINE__);
             figures.take(working, QStringLiteral("working"));
         }
@@ -264,39 +299,26 @@ private slots:
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         lightPalette_ = QApplication::palette();
         QVERIFY(!look::isDark(lightPalette_));
-        QVERIFY(look::isDark(darkPalette()));
-        // A tape file that is no tape, so that the Working window shows its
-        // notice too.
-        const QString tape = sandbox_.path() + u'/' + QLatin1String(identity::organisation) + u'/'
-            + QLatin1String(identity::application) + QStringLiteral("/working.csv");
-        QVERIFY(QDir().mkpath(QFileInfo(tape).path()));
-        QFile garbage(tape);
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write("not a tape");
-        garbage.close();
-        ui_ = std::make_unique<WindowFixture>();
+        makeWindow();
     }
     void cleanupTestCase() { ui_.reset(); }
 
-    // The window is made under the light palette; the dark one comes while
+    // The window is made under the light palette; the dark ones come while
     // it runs, as when the desktop changes its theme, and the light one
-    // comes back after it.
+    // comes back after them.
     void everyTextReadable_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-        QTest::newRow("light again") << false;
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << lightPalette_;
+        QTest::newRow("qt6ct darker") << qt6ctDarker();
+        QTest::newRow("Adwaita dark") << adwaitaDark();
+        QTest::newRow("light again") << lightPalette_;
     }
     void everyTextReadable()
     {
-        QFETCH(bool, dark);
-        QApplication::setPalette(dark ? darkPalette() : lightPalette_);
-        const Figures figures = everyWindow();
-        QVERIFY(figures.size() > 50);
-        figures.print(QTest::currentDataTag());
-        if (dark)
-            QVERIFY2(figures.below().isEmpty(), qPrintable(figures.below().join(u'\n')));
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        check(everyWindow(), palette);
     }
 
     // Back on the light palette every colour is again the fixed one.
@@ -305,12 +327,22 @@ private slots:
         QApplication::setPalette(lightPalette_);
         QApplication::processEvents();
         const QImage before = ui_->window->grab().toImage();
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(qt6ctDarker());
         QApplication::processEvents();
         QVERIFY(ui_->window->grab().toImage() != before);
         QApplication::setPalette(lightPalette_);
         QApplication::processEvents();
         QCOMPARE(ui_->window->grab().toImage(), before);
+    }
+
+    // A window made on a dark desktop, whose pages and windows are first
+    // shown there.
+    void readableWhenMadeDark()
+    {
+        QApplication::setPalette(qt6ctDarker());
+        makeWindow();
+        check(everyWindow(), qt6ctDarker());
+        QApplication::setPalette(lightPalette_);
     }
 };
 
