@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders every picture listed in pictures.txt from sources/<name>.svg to
-# pictures/<name>.jpg (listed size) and pictures/<name>@2x.jpg (twice the size).
+# pictures/<name>.jpg (listed size) and pictures/<name>@2x.jpg (twice the size),
+# or to PNGs with their transparent ground for the pictures marked so.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,24 +23,31 @@ mkdir -p pictures
 
 render() { # name width height outfile
     rsvg-convert -w "$2" -h "$3" -f png -o "$tmp/p.png" "sources/$1.svg"
-    # 4:4:4 keeps thin coloured lines crisp; -strip keeps the output byte-for-byte repeatable
-    convert "$tmp/p.png" -background white -alpha remove -alpha off -strip \
-        -type TrueColor -sampling-factor 1x1 -interlace none -quality 95 "$4"
+    if [[ "$4" == *.png ]]; then
+        # -strip drops the time stamps, so the output is byte-for-byte repeatable
+        convert "$tmp/p.png" -strip PNG32:"$4"
+    else
+        # 4:4:4 keeps thin coloured lines crisp; -strip keeps the output byte-for-byte repeatable
+        convert "$tmp/p.png" -background white -alpha remove -alpha off -strip \
+            -type TrueColor -sampling-factor 1x1 -interlace none -quality 95 "$4"
+    fi
 }
 
 count=0
-while read -r name w h _; do
+while read -r name w h ground _; do
     [[ -z "$name" || "$name" == \#* ]] && continue
-    render "$name" "$w" "$h" "pictures/$name.jpg"
-    render "$name" $((w * 2)) $((h * 2)) "pictures/$name@2x.jpg"
+    type=jpg
+    [[ "$ground" == transparent ]] && type=png
+    render "$name" "$w" "$h" "pictures/$name.$type"
+    render "$name" $((w * 2)) $((h * 2)) "pictures/$name@2x.$type"
     count=$((count + 1))
 done < pictures.txt
 echo "rendered $count pictures (1x and 2x) into pictures/"
 
-# The desktop icon: the program icon without its white ground, as the
-# scalable source and at the freedesktop sizes.
+# The desktop icon: the program icon as the scalable source and at the
+# freedesktop sizes.
 mkdir -p icons/hicolor/scalable/apps
-grep -v '<rect width="32" height="32" fill="#ffffff"/>' sources/icon.svg > icons/hicolor/scalable/apps/mensora.svg
+cp sources/icon.svg icons/hicolor/scalable/apps/mensora.svg
 for size in 16 22 24 32 48 64 128 256; do
     mkdir -p "icons/hicolor/${size}x${size}/apps"
     rsvg-convert -w "$size" -h "$size" -f png -o "$tmp/icon.png" icons/hicolor/scalable/apps/mensora.svg

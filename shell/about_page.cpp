@@ -58,9 +58,11 @@ OxUrlLabel* link(QWidget* parent, const char* name, QRect place, const QString& 
     result->setText(caption);
     result->setAccessibleDescription(QCoreApplication::translate("mensora::AboutPage", "Link"));
     result->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 16));
-    result->setActiveColor(Qt::red);
-    result->setInactiveColor(Qt::blue);
-    result->setTextColor(Qt::blue);
+    look::followPalette(result, [result] {
+        result->setActiveColor(look::readableOn(Qt::red, result));
+        result->setInactiveColor(look::readableOn(Qt::blue, result));
+        result->setTextColor(result->inactiveColor());
+    });
     result->setDetectMouse(true);
     return result;
 }

@@ -70,7 +70,7 @@ void HelpForm::buildContents()
     okButton_ = look::placed(new QPushButton(tr("OK"), this), u"OKButton", {234, 430, 75, 33});
     QIcon tick = Pictures::icon(QStringLiteral("tick"));
     for (qreal ratio : {1.0, 2.0})
-        tick.addPixmap(QPixmap::fromImage(Pictures::withClearGround(QStringLiteral("tick-disabled"), ratio)), QIcon::Disabled);
+        tick.addPixmap(QPixmap::fromImage(Pictures::get(QStringLiteral("tick-disabled"), ratio)), QIcon::Disabled);
     okButton_->setIcon(tick);
     okButton_->setAutoDefault(true);
     okButton_->setDefault(true);

@@ -168,7 +168,7 @@ DescriptionBox::DescriptionBox(QWidget* parent)
     setFont(Fonts::sansSerif(16));
     viewport()->setCursor(Qt::ArrowCursor);
     viewport()->installEventFilter(this);
-    look::setColours(this, {{QPalette::Base, palette().color(QPalette::Button)}, {QPalette::Text, Qt::blue}});
+    look::setColours(this, {{QPalette::Base, QPalette::Button}, {QPalette::Text, Qt::blue}});
     document()->setDocumentMargin(1);
 }
 

@@ -9,22 +9,16 @@
 namespace mensora {
 namespace {
 
+// The pictures with a transparent ground are PNG files; all others JPEG.
 QImage decodeResource(const QString& name)
 {
+    QImage clear(QStringLiteral(":/pictures/%1.png").arg(name));
+    if (!clear.isNull())
+        return clear;
     QFile file(QStringLiteral(":/pictures/%1.jpg").arg(name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return decodeJpeg(file.readAll());
-}
-
-// JPEG blurs a pure white ground a little at the edges of a shape; a
-// tolerance keeps a faint seam from showing.
-constexpr int groundTolerance = 6;
-
-bool isGround(QRgb pixel)
-{
-    return qRed(pixel) >= 255 - groundTolerance && qGreen(pixel) >= 255 - groundTolerance
-        && qBlue(pixel) >= 255 - groundTolerance;
 }
 
 } // namespace
@@ -45,30 +39,17 @@ QImage Pictures::get(const QString& name, qreal pixelRatio)
     return *found;
 }
 
-QImage Pictures::withClearGround(const QString& name, qreal pixelRatio)
-{
-    QImage image = get(name, pixelRatio).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (isGround(row[x]))
-                row[x] = qRgba(0, 0, 0, 0);
-        }
-    }
-    return image;
-}
-
 QIcon Pictures::icon(const QString& name)
 {
     QIcon result;
-    result.addPixmap(QPixmap::fromImage(withClearGround(name, 1.0)));
-    result.addPixmap(QPixmap::fromImage(withClearGround(name, 2.0)));
+    result.addPixmap(QPixmap::fromImage(get(name, 1.0)));
+    result.addPixmap(QPixmap::fromImage(get(name, 2.0)));
     return result;
 }
 
 QPixmap Pictures::labelPixmap(const QString& name, const QWidget* widget)
 {
-    return QPixmap::fromImage(withClearGround(name, widget->devicePixelRatioF()));
+    return QPixmap::fromImage(get(name, widget->devicePixelRatioF()));
 }
 
 } // namespace mensora

@@ -9,24 +9,21 @@ class QWidget;
 
 namespace mensora {
 
-// The program's pictures, compiled in as JPEG files and decoded once, on
-// first use. Each comes at its own size and at twice that size for screens
-// of high pixel density; both are drawn at the same logical size.
+// The program's pictures, compiled in as JPEG files (PNG files for those
+// with a transparent ground) and decoded once, on first use. Each comes at
+// its own size and at twice that size for screens of high pixel density;
+// both are drawn at the same logical size.
 class Pictures {
 public:
     // The picture of that name for a screen of `pixelRatio` device pixels
     // per logical pixel, or a null image when there is none.
     static QImage get(const QString& name, qreal pixelRatio = 1.0);
 
-    // The same picture with its pure-white ground made transparent, for the
-    // icons and the flag, which JPEG cannot store with a transparent ground.
-    static QImage withClearGround(const QString& name, qreal pixelRatio = 1.0);
-
-    // A picture with a clear ground at both sizes, for Qt to choose from as
-    // each screen needs: window and tray icons, button glyphs.
+    // A picture at both sizes, for Qt to choose from as each screen needs:
+    // window and tray icons, button glyphs.
     static QIcon icon(const QString& name);
 
-    // A picture with a clear ground for a label on `widget`'s screen.
+    // A picture for a label on `widget`'s screen.
     static QPixmap labelPixmap(const QString& name, const QWidget* widget);
 };
 

@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(picture.size(), pixels);
         QCOMPARE(picture.devicePixelRatio(), imageRatio);
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(108, 81));
-        const QImage icon = Pictures::withClearGround(QStringLiteral("icon"), ratio);
+        const QImage icon = Pictures::get(QStringLiteral("icon"), ratio);
         QCOMPARE(icon.deviceIndependentSize().toSize(), QSize(32, 32));
         QCOMPARE(icon.pixel(0, 0), qRgba(0, 0, 0, 0));
     }
