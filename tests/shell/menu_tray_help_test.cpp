@@ -338,6 +338,19 @@ private slots:
         QVERIFY(!help->isVisible());
     }
 
+    void f1OpensTheHelp()
+    {
+        WindowFixture ui;
+        HelpForm* help = ui.window->helpForm();
+        bool shown = false;
+        QTimer::singleShot(0, help, [&] {
+            shown = help->isVisible() && help->isModal();
+            help->accept();
+        });
+        QTest::keyClick(ui.window.get(), Qt::Key_F1);
+        QVERIFY(shown);
+    }
+
     void helpTextWordForWord()
     {
         WindowFixture ui;
