@@ -1,6 +1,8 @@
 #include "shell/window_place.h"
 
 #include <QGuiApplication>
+#include <QList>
+#include <QRect>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
@@ -17,8 +19,8 @@ qint64 overlap(const QRect& a, const QRect& b)
     return qint64(common.width()) * common.height();
 }
 
-} // namespace
-
+// Where a window whose frame would be `frame` goes, among the screens'
+// available `areas`, the primary's first.
 QPoint placeOnScreens(const QRect& frame, const QList<QRect>& areas)
 {
     if (areas.isEmpty())
@@ -43,6 +45,7 @@ QPoint placeOnScreens(const QRect& frame, const QList<QRect>& areas)
             std::clamp(frame.top(), area.top(), area.bottom() - frame.height() + 1)};
 }
 
+// The available areas of the screens, the primary's first.
 QList<QRect> availableScreenAreas()
 {
     QList<QRect> areas;
@@ -54,6 +57,8 @@ QList<QRect> availableScreenAreas()
     }
     return areas;
 }
+
+} // namespace
 
 void placeWindow(QWidget* window, QPoint frameTopLeft)
 {
