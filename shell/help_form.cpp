@@ -4,6 +4,7 @@
 #include "shell/identity.h"
 #include "shell/look.h"
 #include "shell/pictures.h"
+#include "shell/window_place.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -108,7 +109,7 @@ void HelpForm::buildContents()
 
 void HelpForm::showAt(const QPoint& topLeft)
 {
-    move(topLeft);
+    placeWindow(this, topLeft);
     exec();
 }
 

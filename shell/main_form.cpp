@@ -15,6 +15,7 @@
 #include "shell/page_control.h"
 #include "shell/pictures.h"
 #include "shell/tape.h"
+#include "shell/window_place.h"
 #include "shell/working_form.h"
 
 #include <QAction>
@@ -104,7 +105,10 @@ MainForm::MainForm(const StoredSettings& settings, std::unique_ptr<Tray> tray, Q
     // The menu bar lies outside the client area: the window is the client
     // area plus the menu, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(settings.left, settings.top);
+    // The size is final before the window is placed, so that the place
+    // keeps it on screen.
+    layout()->activate();
+    placeWindow(this, {settings.left, settings.top});
 
     connect(qApp, &QApplication::focusChanged, this, &MainForm::focusChanged);
     helpForm_ = new HelpForm(this);
@@ -191,8 +195,11 @@ void MainForm::buildSheet(int index)
 void MainForm::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
-    if (!std::exchange(firstFrameDrawn_, true))
+    if (!std::exchange(firstFrameDrawn_, true)) {
+        // Only now is the frame that the window manager added known.
+        QMetaObject::invokeMethod(this, [this] { placeWindow(this, frameGeometry().topLeft()); }, Qt::QueuedConnection);
         preparation_.start();
+    }
 }
 
 void MainForm::prepareNext()
@@ -228,7 +235,9 @@ void MainForm::chooseDecimals(int decimals)
 
 void MainForm::exitProgram()
 {
-    const StoredSettings values{calculator_.decimals(), x(), y()};
+    // The frame's corner, which is what the next start places.
+    const QPoint place = frameGeometry().topLeft();
+    const StoredSettings values{calculator_.decimals(), place.x(), place.y()};
     if (const auto failure = Settings::write(values)) {
         messages_.error(failure->toStdString());
         return;

@@ -65,6 +65,7 @@ MainMenu::MainMenu(QMenuBar* bar)
     connect(decimalItems_, &QActionGroup::triggered, this,
             [this](const QAction* item) { emit decimalsChosen(item->data().toInt()); });
     bar->addAction(working_);
+    help_->setShortcut(QKeySequence(Qt::Key_F1));
     bar->addAction(help_);
 }
 

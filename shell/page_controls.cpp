@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -195,6 +197,35 @@ bool DescriptionBox::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QTextEdit::eventFilter(watched, event);
+}
+
+// Read-only and without a frame, the box shows neither caret nor frame
+// when it has the focus: it draws the style's focus mark instead.
+void DescriptionBox::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.rect = viewport()->rect();
+    mark.backgroundColor = palette().color(QPalette::Base);
+    // Only the Tab key brings the focus here, and styles mark keyboard focus.
+    mark.state |= QStyle::State_KeyboardFocusChange;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+}
+
+void DescriptionBox::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void DescriptionBox::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    viewport()->update();
 }
 
 FrameBox::FrameBox(QWidget* parent)

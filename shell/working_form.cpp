@@ -2,6 +2,7 @@
 
 #include "shell/look.h"
 #include "shell/tape.h"
+#include "shell/window_place.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -140,13 +142,18 @@ QString sheetHtml(const std::deque<TapeRecord>& records)
 
 } // namespace
 
+// A dialog to the window system, though not modal: one that belongs to the
+// main window stays in front of it, and so in the stay-on-top layer that
+// the main window is in; a plain window there would go behind it.
 WorkingForm::WorkingForm(Tape& tape, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window)
+    : QWidget(mainWindow, Qt::Dialog)
     , tape_(tape)
 {
     setObjectName(QStringLiteral("WorkingForm"));
     setWindowTitle(tr("Working"));
     resize(480, 520);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("WorkingRecords"));
@@ -193,7 +200,7 @@ void WorkingForm::showInFront()
         QPoint place(main.right() + 8, main.top());
         if (place.x() + width() > screen.right())
             place.setX(std::max(screen.left(), main.left() - width() - 8));
-        move(place);
+        placeWindow(this, place);
     }
     show();
     raise();

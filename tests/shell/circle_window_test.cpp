@@ -352,6 +352,29 @@ private slots:
         QCOMPARE(entry()->text(), QString());
     }
 
+    // Each control the Tab key stops at, on every calculator page, looks
+    // different while it has the focus: the circle page's description box
+    // too, which shows neither caret nor frame.
+    void everyTabStopShowsTheFocus()
+    {
+        auto* pages = ui_->find<QTabWidget>("PageControl");
+        QStringList marked;
+        for (int page = 0; page < 4; ++page) {
+            pages->setCurrentIndex(page);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            for (int step = 0; step < 12 && !marked.contains(focused->objectName()); ++step) {
+                const QImage withFocus = focused->grab().toImage();
+                QTest::keyClick(focused, Qt::Key_Tab);
+                QVERIFY2(QApplication::focusWidget() != focused, qPrintable(focused->objectName()));
+                QVERIFY2(focused->grab().toImage() != withFocus, qPrintable(focused->objectName()));
+                marked << focused->objectName();
+                focused = QApplication::focusWidget();
+            }
+        }
+        QVERIFY(marked.contains(u"CIRCRichEdit"_s));
+    }
+
     void descriptionPressMovesTheFocusAndSetsUp()
     {
         auto* first = ui_->find("CIRCItem0");

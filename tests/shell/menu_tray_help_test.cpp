@@ -338,6 +338,19 @@ private slots:
         QVERIFY(!help->isVisible());
     }
 
+    void f1OpensTheHelp()
+    {
+        WindowFixture ui;
+        HelpForm* help = ui.window->helpForm();
+        bool shown = false;
+        QTimer::singleShot(0, help, [&] {
+            shown = help->isVisible() && help->isModal();
+            help->accept();
+        });
+        QTest::keyClick(ui.window.get(), Qt::Key_F1);
+        QVERIFY(shown);
+    }
+
     void helpTextWordForWord()
     {
         WindowFixture ui;
@@ -361,5 +374,7 @@ private slots:
     }
 };
 
-MENSORA_UI_TEST_MAIN(MenuTrayHelpTest)
+// The window stands where it is put: on a desktop screen of 1920 x 1080,
+// not the offscreen default of 800 x 800, which the default place overhangs.
+MENSORA_UI_TEST_MAIN_ON_SCREENS(MenuTrayHelpTest, MENSORA_TEST_SCREENS "/desktop.json")
 #include "menu_tray_help_test.moc"

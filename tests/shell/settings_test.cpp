@@ -94,7 +94,7 @@ private slots:
             store.setValue(u"Top"_s, u"not a number"_s);
         }
         WindowFixture ui;
-        QCOMPARE(ui.window->pos(), QPoint(120, 136));
+        QCOMPARE(ui.window->frameGeometry().topLeft(), QPoint(120, 136));
         QCOMPARE(ui.window->calculator().decimals(), 12);
         QTest::keyClicks(ui.find("CIRCInput1"), u"1"_s);
         QTest::keyClick(ui.window.get(), Qt::Key_U, Qt::AltModifier);
@@ -102,5 +102,7 @@ private slots:
     }
 };
 
-MENSORA_UI_TEST_MAIN(SettingsTest)
+// The window stands where it is put: on a desktop screen of 1920 x 1080,
+// not the offscreen default of 800 x 800, which the default place overhangs.
+MENSORA_UI_TEST_MAIN_ON_SCREENS(SettingsTest, MENSORA_TEST_SCREENS "/desktop.json")
 #include "settings_test.moc"

@@ -28,6 +28,20 @@ void answerNextQuestion(QMessageBox::StandardButton answer)
     });
 }
 
+// The windows that `window` belongs to, nearest first: the window system
+// keeps a dialog in front of the windows it belongs to.
+QStringList owners(const QWidget* window)
+{
+    QStringList names;
+    for (QWindow* owner = window->windowHandle()->transientParent(); owner; owner = owner->transientParent()) {
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->windowHandle() == owner)
+                names << top->objectName();
+        }
+    }
+    return names;
+}
+
 QString text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
@@ -168,12 +182,86 @@ private slots:
         QCOMPARE(working->parentWidget(), ui_->window.get());
         QVERIFY(working->isWindow());
         QCOMPARE(working->windowTitle(), QStringLiteral("Working"));
+        // In front of the main window, which stays usable beside it.
+        QCOMPARE(working->windowType(), Qt::Dialog);
+        QCOMPARE(owners(working), QStringList{u"TMainForm"_s});
+        QVERIFY(!working->isModal());
 
         ui_->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(ui_->window.get()));
         action("Working1")->trigger();
         QVERIFY(QTest::qWaitForWindowActive(working));
         QCOMPARE(ui_->window->findChildren<WorkingForm*>().size(), 1);
+    }
+
+    void closesWithEscapeAndCtrlW_data()
+    {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::newRow("Escape") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeyCombination(Qt::ControlModifier, Qt::Key_W);
+    }
+    void closesWithEscapeAndCtrlW()
+    {
+        QFETCH(QKeyCombination, keys);
+        calculateCircle(u"2"_s);
+        WorkingForm* working = openWorking();
+        QVERIFY(QTest::qWaitForWindowActive(working));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(working));
+        records()->setFocus();
+        QTest::keyClick(records(), keys.key(), keys.keyboardModifiers());
+        QVERIFY(!working->isVisible());
+        QVERIFY(ui_->window->isVisible());
+    }
+
+    // Every dialog belongs to the window that opened it, and the Working
+    // window to the main window, so that each stands in front of both.
+    void dialogsStandInFrontOfBothWindows_data()
+    {
+        QTest::addColumn<QString>("opener"); // a radius to calculate, a menu item or a Working button
+        QTest::addColumn<QStringList>("owners");
+        const QStringList ofMain{u"TMainForm"_s};
+        const QStringList ofWorking{u"WorkingForm"_s, u"TMainForm"_s};
+        QTest::newRow("information: no radius") << "" << ofMain;
+        QTest::newRow("error: overflow") << "1e400" << ofMain;
+        QTest::newRow("help") << "Help1" << ofMain;
+        QTest::newRow("save") << "SaveWorking" << ofWorking;
+        QTest::newRow("print") << "PrintWorking" << ofWorking;
+        QTest::newRow("clear") << "ClearWorking" << ofWorking;
+    }
+    void dialogsStandInFrontOfBothWindows()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QStringList, owners);
+        if (!opener.isEmpty())
+            calculateCircle(u"2"_s); // a record for the Working window's buttons
+        WorkingForm* working = openWorking();
+        QString seen;
+        QStringList seenOwners;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, qApp, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            watch.stop();
+            seen = QString::fromLatin1(dialog->metaObject()->className());
+            if (dialog->windowType() == Qt::Dialog)
+                seenOwners = ::owners(dialog);
+            dialog->close();
+        });
+        watch.start(5);
+        // An empty name would find any button or action.
+        auto* button = opener.isEmpty() ? nullptr : working->findChild<QPushButton*>(opener);
+        QAction* item = opener.isEmpty() ? nullptr : action(qPrintable(opener));
+        if (button)
+            button->click();
+        else if (item)
+            item->trigger();
+        else {
+            ui_->find<QLineEdit>("CIRCInput1")->setText(opener);
+            QTest::mouseClick(ui_->find("CalcButtonCirc"), Qt::LeftButton);
+        }
+        QVERIFY2(!seen.isEmpty(), "no dialog opened");
+        QCOMPARE(seenOwners, owners);
     }
 
     void answersShownAreRecorded_data()

@@ -7,10 +7,10 @@
 
 namespace mensora::testing {
 
-int runUiTest(int argc, char* argv[], const std::function<std::unique_ptr<QObject>()>& makeTest)
+int runUiTest(int argc, char* argv[], const std::function<std::unique_ptr<QObject>()>& makeTest, const char* screens)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", screens ? QByteArray("offscreen:configfile=") + screens : QByteArray("offscreen"));
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     Fonts::install();
