@@ -116,6 +116,9 @@ Row readRow(std::string_view text, std::size_t& pos, std::vector<std::string>& f
                 fields.push_back(std::move(field));
                 pos = i + 2;
                 return Row::Damaged;
+            } else if (c == '\r') {
+                damaged = true; // the tape writes none
+                ++i;
             } else {
                 field += c;
                 ++i;
