@@ -239,9 +239,11 @@ void TapeReader::finish()
 // so that a very long line costs linear time.
 void TapeReader::readLines(bool atEnd)
 {
-    if (state_ == State::BeforeHeader && (atEnd || buffer_.size() >= byteOrderMark.size())
-        && buffer_.starts_with(byteOrderMark))
-        buffer_.erase(0, byteOrderMark.size());
+    if (!markLookedFor_ && (atEnd || buffer_.size() >= byteOrderMark.size())) {
+        markLookedFor_ = true;
+        if (buffer_.starts_with(byteOrderMark))
+            buffer_.erase(0, byteOrderMark.size());
+    }
     std::size_t pos = 0;
     std::vector<std::string> fields;
     for (;;) {

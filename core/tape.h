@@ -95,6 +95,7 @@ private:
     std::size_t keep_;
     State state_ = State::BeforeHeader;
     std::string buffer_; // the text not yet read as lines
+    bool markLookedFor_ = false; // the byte order mark, at the start only
     std::size_t readAgainAt_ = 0; // an unfinished line is scanned again once the buffer is this long
     std::vector<std::string> later_;
     std::deque<TapeRecord> records_;

@@ -221,20 +221,25 @@ INSTANTIATE_TEST_SUITE_P(Format, LaterColumns, ::testing::Values(
 // gives what it gives for the whole text.
 TEST(TapeReader, ReadsTheTextInAnyParts)
 {
-    const std::string text = "\xEF\xBB\xBF" + header + good + "t,\"Ar\"x\r\n" + good2 + "t,Area,Sq";
-    const auto whole = readTape(text);
-    ASSERT_TRUE(whole);
-    for (std::size_t size = 1; size <= 7; ++size) {
-        TapeReader reader;
-        std::string damaged;
-        reader.damaged = [&damaged](std::string_view line) { damaged += line; };
-        for (std::size_t at = 0; at < text.size(); at += size)
-            reader.read(std::string_view(text).substr(at, size));
-        reader.finish();
-        EXPECT_EQ(std::vector<TapeRecord>(reader.records().begin(), reader.records().end()), whole->records)
-            << "parts of " << size;
-        EXPECT_EQ(damaged, whole->damaged) << "parts of " << size;
-        EXPECT_EQ(reader.cutShort(), whole->cutShort) << "parts of " << size;
+    // A second byte order mark is no longer one: the header is not first.
+    for (const std::string& text : {"\xEF\xBB\xBF" + header + good + "t,\"Ar\"x\r\n" + good2 + "t,Area,Sq",
+                                    "\xEF\xBB\xBF\xEF\xBB\xBF" + header + good}) {
+        const auto whole = readTape(text);
+        for (std::size_t size = 1; size <= 7; ++size) {
+            TapeReader reader;
+            std::string damaged;
+            reader.damaged = [&damaged](std::string_view line) { damaged += line; };
+            for (std::size_t at = 0; at < text.size(); at += size)
+                reader.read(std::string_view(text).substr(at, size));
+            reader.finish();
+            EXPECT_EQ(reader.headerMissing(), !whole) << "parts of " << size;
+            if (!whole)
+                continue;
+            EXPECT_EQ(std::vector<TapeRecord>(reader.records().begin(), reader.records().end()), whole->records)
+                << "parts of " << size;
+            EXPECT_EQ(damaged, whole->damaged) << "parts of " << size;
+            EXPECT_EQ(reader.cutShort(), whole->cutShort) << "parts of " << size;
+        }
     }
 }
 
