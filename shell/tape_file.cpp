@@ -127,8 +127,10 @@ std::optional<std::size_t> TapeFile::laterColumnCount() const
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return 0;
+    // A header is far shorter than this.
+    constexpr qint64 headerPart = 4096;
     TapeReader reader(0);
-    reader.read(file.read(partSize).toStdString());
+    reader.read(file.read(headerPart).toStdString());
     reader.finish();
     if (reader.headerMissing())
         return std::nullopt;
