@@ -65,6 +65,22 @@ private:
     }
     static QString setAsidePath() { return QFileInfo(tapePath()).path() + u"/working-damaged-1.csv"_s; }
     static QString archivePath() { return QFileInfo(tapePath()).path() + u"/working-archive.csv"_s; }
+    // Squares of the sides 1 to `count`.
+    static std::vector<TapeRecord> squares(std::size_t count)
+    {
+        std::vector<TapeRecord> records;
+        for (std::size_t i = 1; i <= count; ++i)
+            records.push_back({"2026-03-14T09:26:53+01:00", "Area", "Square", "a = " + std::to_string(i), 2,
+                               std::to_string(i) + ".00", "a × a", {}});
+        return records;
+    }
+    static void writeTape(const std::vector<TapeRecord>& records)
+    {
+        QDir().mkpath(QFileInfo(tapePath()).path());
+        QFile file(tapePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(csvText(records)));
+    }
     QAction* action(const char* name) const { return ui_->window->findChild<QAction*>(QLatin1StringView(name)); }
     WorkingForm* openWorking() const
     {
@@ -129,15 +145,7 @@ private slots:
     {
         ui_.reset();
         SettingsSandbox sandbox;
-        std::vector<TapeRecord> full;
-        for (std::size_t i = 0; i < tapeCapacity; ++i)
-            full.push_back({"2026-03-14T09:26:53+01:00", "Area", "Square", "a = " + std::to_string(i + 1), 2,
-                            std::to_string(i + 1) + ".00", "a × a", {}});
-        QDir().mkpath(QFileInfo(tapePath()).path());
-        QFile file(tapePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(csvText(full)));
-        file.close();
+        writeTape(squares(tapeCapacity));
 
         MainForm window(Settings::read());
         window.show();
@@ -334,7 +342,7 @@ private slots:
         MainForm window(Settings::read());
         window.show();
         BoxCatcher boxes;
-        for (const QString radius : {u"2"_s, u"3"_s}) {
+        for (const QString& radius : {u"2"_s, u"3"_s}) {
             auto* entry = window.findChild<QLineEdit*>(u"CIRCInput1"_s);
             entry->clear();
             QTest::keyClicks(entry, radius);
@@ -357,15 +365,8 @@ private slots:
     {
         ui_.reset();
         SettingsSandbox sandbox;
-        std::vector<TapeRecord> full;
-        for (int i = 0; i < 1100; ++i)
-            full.push_back({"2026-03-14T09:26:53+01:00", "Area", "Square", "a = " + std::to_string(i), 0,
-                            std::to_string(i * i), "a × a", {}});
-        QDir().mkpath(QFileInfo(tapePath()).path());
-        QFile file(tapePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(csvText(full)));
-        file.close();
+        const std::vector<TapeRecord> full = squares(1100);
+        writeTape(full);
 
         MainForm window(Settings::read());
         window.show();
