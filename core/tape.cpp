@@ -1,5 +1,6 @@
 #include "core/tape.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -71,68 +72,92 @@ std::optional<int> wholeNumber(std::string_view text)
     return value;
 }
 
+constexpr std::array<std::string_view, columnCount> columnNames = {
+    "time", "page", "shape", "measures", "decimals", "answer", "working",
+};
+constexpr std::string_view quotedHeader = R"("time","page","shape","measures","decimals","answer","working")";
+
 enum class Row {
-    Complete, // ended by a line break
-    CutShort, // the text ended inside it
-    Broken, // not CSV
+    Sound, // ended by a line break
+    Damaged, // ended by a line break, but not CSV
+    Unfinished, // the text ends inside it
     End, // no more text
 };
 
-// Reads the record at `pos` into `fields` and moves `pos` past it.
+// Reads the line at `pos` into `fields` and, unless it is unfinished, moves
+// `pos` past its line end. A line ends at a line feed outside quotes, and at
+// CR LF anywhere: inside a field the tape writes line feeds alone, so a
+// stray quote costs no more than its own line.
 Row readRow(std::string_view text, std::size_t& pos, std::vector<std::string>& fields)
 {
     fields.clear();
     if (pos == text.size())
         return Row::End;
-    for (;;) {
-        std::string field;
-        if (pos < text.size() && text[pos] == '"') {
-            for (++pos;; ++pos) {
-                if (pos == text.size())
-                    return Row::CutShort;
-                if (text[pos] == '"') {
-                    if (pos + 1 == text.size() || text[pos + 1] != '"')
-                        break;
-                    ++pos;
-                }
-                field += text[pos];
+    std::string field;
+    bool damaged = false;
+    bool quoted = false; // inside quotes
+    bool fieldStart = true;
+    bool afterQuote = false; // the field's closing quote was read
+    for (std::size_t i = pos;;) {
+        if (i == text.size() || (text[i] == '\r' && i + 1 == text.size()))
+            return Row::Unfinished;
+        const char c = text[i];
+        const bool crlf = c == '\r' && text[i + 1] == '\n';
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 == text.size())
+                    return Row::Unfinished;
+                quoted = text[i + 1] == '"';
+                afterQuote = !quoted;
+                if (quoted)
+                    field += '"';
+                i += quoted ? 2 : 1;
+            } else if (crlf) {
+                fields.push_back(std::move(field));
+                pos = i + 2;
+                return Row::Damaged;
+            } else if (c == '\r') {
+                damaged = true; // the tape writes none
+                ++i;
+            } else {
+                field += c;
+                ++i;
             }
-            ++pos;
-        } else {
-            for (; pos < text.size() && text[pos] != ',' && text[pos] != '\r' && text[pos] != '\n'; ++pos) {
-                if (text[pos] == '"')
-                    return Row::Broken;
-                field += text[pos];
+            continue;
+        }
+        if (c == ',' || c == '\n' || crlf) {
+            fields.push_back(std::move(field));
+            field.clear();
+            fieldStart = true;
+            afterQuote = false;
+            i += crlf ? 2 : 1;
+            if (c != ',') {
+                pos = i;
+                return damaged ? Row::Damaged : Row::Sound;
             }
+            continue;
         }
-        fields.push_back(std::move(field));
-        if (pos == text.size())
-            return Row::CutShort;
-        const std::string_view rest = text.substr(pos);
-        if (rest.front() == ',') {
-            ++pos;
-        } else if (rest.starts_with("\r\n") || rest.front() == '\n') {
-            pos += rest.front() == '\r' ? 2 : 1;
-            return Row::Complete;
-        } else {
-            return rest == "\r" ? Row::CutShort : Row::Broken;
-        }
+        if (c == '"' && fieldStart)
+            quoted = true;
+        else if (c == '"' || c == '\r' || afterQuote)
+            damaged = true;
+        else
+            field += c;
+        fieldStart = false;
+        ++i;
     }
 }
 
-std::optional<TapeRecord> toRecord(std::vector<std::string>& fields)
+// The text, ending before its first line does, is the start of a header.
+bool isHeaderStart(std::string_view text)
 {
-    if (fields.size() != columnCount)
-        return std::nullopt;
-    for (const std::string& field : fields) {
-        if (!isUtf8(field))
-            return std::nullopt;
+    if (text.ends_with('\r'))
+        text.remove_suffix(1);
+    for (const std::string_view header : {tapeHeader, quotedHeader}) {
+        if (header.starts_with(text) || (text.starts_with(header) && text.substr(header.size()).starts_with(',')))
+            return true;
     }
-    const std::optional<int> decimals = wholeNumber(fields[4]);
-    if (!decimals)
-        return std::nullopt;
-    return TapeRecord{std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3]),
-                      *decimals, std::move(fields[5]), std::move(fields[6])};
+    return false;
 }
 
 } // namespace
@@ -152,10 +177,18 @@ std::string captionText(std::string_view caption)
 TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption)
 {
     return {std::move(time), captionText(tabCaption), std::string(shown.shape->title), measuresText(shown),
-            shown.decimals, std::string(trimmed(shown.answer)), workingText(shown)};
+            shown.decimals, std::string(trimmed(shown.answer)), workingText(shown), {}};
 }
 
-std::string csvLine(const TapeRecord& record)
+std::string csvHeader(std::span<const std::string> later)
+{
+    std::string line(tapeHeader);
+    for (const std::string& column : later)
+        line += ',' + csvField(column);
+    return line + "\r\n";
+}
+
+std::string csvLine(const TapeRecord& record, std::size_t laterCount)
 {
     const std::array<std::string_view, columnCount - 1> texts = {
         record.time, record.page, record.shape, record.measures, record.answer, record.working,
@@ -165,56 +198,127 @@ std::string csvLine(const TapeRecord& record)
         if (column == 4)
             line += std::to_string(record.decimals) + ',';
         line += csvField(texts[column]);
-        line += column + 1 < texts.size() ? "," : "\r\n";
+        if (column + 1 < texts.size())
+            line += ',';
     }
-    return line;
+    for (std::size_t column = 0; column < laterCount; ++column)
+        line += ',' + (column < record.later.size() ? csvField(record.later[column]) : std::string());
+    return line + "\r\n";
 }
 
-std::string csvText(std::span<const TapeRecord> records)
+std::string csvText(std::span<const TapeRecord> records, std::span<const std::string> later)
 {
-    std::string text = std::string(tapeHeader) + "\r\n";
+    std::string text = csvHeader(later);
     for (const TapeRecord& record : records)
-        text += csvLine(record);
+        text += csvLine(record, later.size());
     return text;
+}
+
+TapeReader::TapeReader(std::size_t keep)
+    : keep_(keep)
+{
+}
+
+void TapeReader::read(std::string_view part)
+{
+    if (state_ == State::NoHeader)
+        return;
+    buffer_ += part;
+    if (buffer_.size() >= readAgainAt_)
+        readLines(false);
+}
+
+void TapeReader::finish()
+{
+    if (state_ != State::NoHeader)
+        readLines(true);
+    buffer_ = std::string();
+}
+
+// A line still unfinished is scanned again only once the buffer has doubled,
+// so that a very long line costs linear time.
+void TapeReader::readLines(bool atEnd)
+{
+    if (!markLookedFor_ && (atEnd || buffer_.size() >= byteOrderMark.size())) {
+        markLookedFor_ = true;
+        if (buffer_.starts_with(byteOrderMark))
+            buffer_.erase(0, byteOrderMark.size());
+    }
+    std::size_t pos = 0;
+    std::vector<std::string> fields;
+    for (;;) {
+        const std::size_t start = pos;
+        const Row row = readRow(buffer_, pos, fields);
+        if (row == Row::End)
+            break;
+        if (row == Row::Unfinished) {
+            if (atEnd) {
+                // The header itself may be what was being written.
+                if (state_ == State::BeforeHeader && !isHeaderStart(std::string_view(buffer_).substr(start)))
+                    state_ = State::NoHeader;
+                cutShort_ = true;
+            }
+            readAgainAt_ = 2 * (buffer_.size() - start);
+            break;
+        }
+        if (state_ == State::BeforeHeader)
+            takeHeader(fields, row == Row::Sound);
+        else
+            takeRecord(fields, row == Row::Sound, std::string_view(buffer_).substr(start, pos - start));
+        if (state_ == State::NoHeader)
+            return;
+    }
+    buffer_.erase(0, pos);
+}
+
+void TapeReader::takeHeader(std::vector<std::string>& fields, bool sound)
+{
+    if (!sound || fields.size() < columnCount || !std::equal(columnNames.begin(), columnNames.end(), fields.begin())) {
+        state_ = State::NoHeader;
+        return;
+    }
+    later_.assign(std::make_move_iterator(fields.begin() + columnCount), std::make_move_iterator(fields.end()));
+    state_ = State::Records;
+}
+
+void TapeReader::takeRecord(std::vector<std::string>& fields, bool sound, std::string_view line)
+{
+    if (sound && fields.size() == 1 && fields.front().empty())
+        return; // a blank line
+    const std::optional<int> decimals = fields.size() > 4 ? wholeNumber(fields[4]) : std::nullopt;
+    const bool whole = sound && fields.size() == columnCount + later_.size() && decimals
+        && std::all_of(fields.begin(), fields.end(), [](const std::string& field) { return isUtf8(field); });
+    if (!whole) {
+        ++damagedCount_;
+        if (damaged)
+            damaged(line);
+        return;
+    }
+    ++recordCount_;
+    records_.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3]),
+                        *decimals, std::move(fields[5]), std::move(fields[6]),
+                        {std::make_move_iterator(fields.begin() + columnCount), std::make_move_iterator(fields.end())}});
+    if (records_.size() > keep_) {
+        if (older)
+            older(records_.front());
+        records_.pop_front();
+    }
 }
 
 std::optional<ReadTape> readTape(std::string_view text)
 {
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
-    // The header itself was being written.
-    if (text.size() <= tapeHeader.size() && tapeHeader.starts_with(text))
-        return ReadTape{{}, !text.empty()};
-    if (!text.starts_with(tapeHeader))
-        return std::nullopt;
-
-    const std::string_view headerEnd = text.substr(tapeHeader.size());
-    if (headerEnd == "\r")
-        return ReadTape{{}, true};
-    if (!headerEnd.starts_with("\r\n") && !headerEnd.starts_with('\n'))
-        return std::nullopt;
-    std::size_t pos = tapeHeader.size() + (headerEnd.front() == '\r' ? 2 : 1);
-    std::vector<std::string> fields;
     ReadTape tape;
-    for (;;) {
-        switch (readRow(text, pos, fields)) {
-        case Row::Complete:
-            if (fields.size() == 1 && fields.front().empty())
-                break; // a blank line
-            if (auto record = toRecord(fields))
-                tape.records.push_back(std::move(*record));
-            else
-                return std::nullopt;
-            break;
-        case Row::CutShort:
-            tape.cutShort = true;
-            return tape;
-        case Row::Broken:
-            return std::nullopt;
-        case Row::End:
-            return tape;
-        }
-    }
+    TapeReader reader;
+    reader.damaged = [&tape](std::string_view line) { tape.damaged += line; };
+    reader.read(text);
+    reader.finish();
+    if (reader.headerMissing())
+        return std::nullopt;
+    tape.laterColumns = reader.laterColumns();
+    tape.records.assign(std::make_move_iterator(reader.records().begin()),
+                        std::make_move_iterator(reader.records().end()));
+    tape.cutShort = reader.cutShort();
+    return tape;
 }
 
 std::vector<std::string> recordLines(const TapeRecord& record)

@@ -3,6 +3,9 @@
 #include "core/working.h"
 
 #include <cstddef>
+#include <deque>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +23,9 @@ struct TapeRecord {
     int decimals = 0;
     std::string answer; // as shown, without the blanks around it
     std::string working;
+    // The fields of the columns after these seven, which a later version
+    // writes: kept as they are when the file is written anew.
+    std::vector<std::string> later;
 
     friend bool operator==(const TapeRecord&, const TapeRecord&) = default;
 };
@@ -37,21 +43,76 @@ std::string captionText(std::string_view caption);
 // tab reads `tabCaption`.
 TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption);
 
-// A record as a CSV line (RFC 4180) with its CR LF.
-std::string csvLine(const TapeRecord& record);
+// The header line, with the `later` columns after the seven, and its CR LF.
+std::string csvHeader(std::span<const std::string> later = {});
+// A record as a CSV line (RFC 4180) with its CR LF, in a file with
+// `laterCount` columns after the seven: its later fields are padded with
+// empty ones, or cut, to that count.
+std::string csvLine(const TapeRecord& record, std::size_t laterCount = 0);
 // The header line and the records.
-std::string csvText(std::span<const TapeRecord> records);
+std::string csvText(std::span<const TapeRecord> records, std::span<const std::string> later = {});
+
+// Reads a tape file's text part by part, as it comes from the disk, in
+// memory that grows with the records kept, not with the file.
+//
+// The file must begin with a header whose first seven columns are the
+// tape's (quoted or not); the columns after them are a later version's and
+// are kept. A line that is no record of that header (broken quoting, too few
+// or too many fields, a decimal count that is no whole number, bytes that
+// are not UTF-8) is damaged: it costs that line alone. A last record that
+// the text ends inside of was being written when the writer stopped: it is
+// left out.
+class TapeReader {
+public:
+    // Keeps the newest `keep` records; older ones go to `older`, in file
+    // order, as newer ones push them out.
+    explicit TapeReader(std::size_t keep = std::numeric_limits<std::size_t>::max());
+
+    std::function<void(const TapeRecord&)> older;
+    // Each damaged line as the text holds it, with its line end.
+    std::function<void(std::string_view)> damaged;
+
+    void read(std::string_view part);
+    // The text has ended.
+    void finish();
+
+    // The text does not begin with a tape header: it is no tape file, and
+    // nothing after its first line is read.
+    bool headerMissing() const { return state_ == State::NoHeader; }
+    const std::vector<std::string>& laterColumns() const { return later_; }
+    std::deque<TapeRecord>& records() { return records_; }
+    // Every sound record read, kept or not.
+    std::size_t recordCount() const { return recordCount_; }
+    std::size_t damagedCount() const { return damagedCount_; }
+    bool cutShort() const { return cutShort_; }
+
+private:
+    enum class State { BeforeHeader, Records, NoHeader };
+    void readLines(bool atEnd);
+    void takeHeader(std::vector<std::string>& fields, bool sound);
+    void takeRecord(std::vector<std::string>& fields, bool sound, std::string_view line);
+
+    std::size_t keep_;
+    State state_ = State::BeforeHeader;
+    std::string buffer_; // the text not yet read as lines
+    bool markLookedFor_ = false; // the byte order mark, at the start only
+    std::size_t readAgainAt_ = 0; // an unfinished line is scanned again once the buffer is this long
+    std::vector<std::string> later_;
+    std::deque<TapeRecord> records_;
+    std::size_t recordCount_ = 0;
+    std::size_t damagedCount_ = 0;
+    bool cutShort_ = false;
+};
 
 struct ReadTape {
-    std::vector<TapeRecord> records; // the complete ones, in file order
+    std::vector<std::string> laterColumns;
+    std::vector<TapeRecord> records; // the sound ones, in file order
+    std::string damaged; // the damaged lines as the text holds them
     bool cutShort = false; // the text ended inside a record, which was left out
 };
 
-// The records of a tape file's text. A last record that the text ends
-// inside of was being written when the writer stopped: it is left out.
-// Gives nothing for text that is no tape file (another header, other
-// columns, broken quoting, a decimal count that is no whole number, bytes
-// that are not UTF-8).
+// The whole of a tape file's text at once; nothing for text that does not
+// begin with a tape header.
 std::optional<ReadTape> readTape(std::string_view text);
 
 // The record as a pupil writes it in an exercise book: the title, the

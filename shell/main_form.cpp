@@ -277,8 +277,10 @@ void MainForm::showHelp()
 // after the first frame.
 Tape& MainForm::openTape()
 {
-    if (!tape_)
+    if (!tape_) {
         tape_ = std::make_unique<Tape>(TapeFile::standardPath());
+        connect(tape_.get(), &Tape::writeFailed, this, [this](const QString& text) { messages_.tell(text); });
+    }
     return *tape_;
 }
 

@@ -19,8 +19,13 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, co
 
 void MessageBoxes::information(std::string_view text)
 {
+    tell(pageText(context_, text));
+}
+
+void MessageBoxes::tell(const QString& text)
+{
     showBox(parent_, QMessageBox::Information, QCoreApplication::translate("mensora::MessageBoxes", "Information"),
-            pageText(context_, text));
+            text);
 }
 
 void MessageBoxes::error(std::string_view text)

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 
+class QString;
 class QWidget;
 
 namespace mensora {
@@ -22,6 +23,8 @@ public:
 
     void information(std::string_view text) override;
     void error(std::string_view text) override;
+    // An information box whose text is already in the user's language.
+    void tell(const QString& text);
 
 private:
     QWidget* parent_;

@@ -3,11 +3,20 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <memory>
 
 namespace mensora {
+
+namespace {
+
+// As the window closes, a record still waiting for another program's lock
+// waits this long for it.
+constexpr int closingLockWaitMs = 10000;
+
+} // namespace
 
 Tape::Tape(const QString& path, QObject* parent)
     : QObject(parent)
@@ -20,15 +29,26 @@ Tape::Tape(const QString& path, QObject* parent)
     writer_.start();
     inWriter([this] {
         auto loaded = std::make_shared<TapeFile::Loaded>(file_.load());
-        writerFailed_ = loaded->outcome == TapeFile::Outcome::Unwritable;
         QMetaObject::invokeMethod(
-            this, [this, loaded] { takeLoaded(std::move(*loaded)); }, Qt::QueuedConnection);
+            this, [this, loaded] { takeLoaded(std::move(loaded->records)); }, Qt::QueuedConnection);
+        report(Step::Load, loaded->outcome);
     });
 }
 
 Tape::~Tape()
 {
-    QMetaObject::invokeMethod(writerContext_.get(), [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        writerContext_.get(),
+        [this] {
+            if (pending_.empty() && !clearPending_)
+                return;
+            file_.setLockWait(closingLockWaitMs);
+            if (clearPending_)
+                clearPending_ = file_.clear() != TapeFile::Outcome::Done;
+            if (!clearPending_ && !pending_.empty())
+                file_.append(pending_);
+        },
+        Qt::BlockingQueuedConnection);
     writer_.quit();
     writer_.wait();
 }
@@ -47,8 +67,8 @@ void Tape::finishWriting()
 void Tape::add(TapeRecord record)
 {
     inWriter([this, record] {
-        if (!writerFailed_ && !file_.append(record))
-            writeFailed();
+        pending_.push_back(record);
+        writePending();
     });
     records_.push_back(std::move(record));
     if (records_.size() > tapeCapacity)
@@ -60,19 +80,66 @@ void Tape::clear()
 {
     cleared_ = true;
     inWriter([this] {
-        if (!writerFailed_ && !file_.clear())
-            writeFailed();
+        pending_.clear();
+        clearPending_ = true;
+        writePending();
     });
     records_.clear();
     emit reset();
 }
 
-// On the writer thread. One failure is enough: the file is not tried again,
-// rather than make every later record wait on it.
-void Tape::writeFailed()
+// On the writer thread. What cannot be written now stays pending and is
+// tried again with the next record.
+void Tape::writePending()
 {
-    writerFailed_ = true;
-    QMetaObject::invokeMethod(this, [this] { setNotice(unwritableNotice()); }, Qt::QueuedConnection);
+    TapeFile::Outcome outcome = TapeFile::Outcome::Done;
+    if (clearPending_) {
+        outcome = file_.clear();
+        clearPending_ = outcome != TapeFile::Outcome::Done;
+    }
+    if (!clearPending_ && !pending_.empty()) {
+        outcome = file_.append(pending_);
+        if (outcome == TapeFile::Outcome::Done)
+            pending_.clear();
+    }
+    report(Step::Write, outcome);
+}
+
+// On the writer thread: tells the tape what the file did.
+void Tape::report(Step step, TapeFile::Outcome outcome)
+{
+    const TapeFile::SetAside setAside = file_.takeSetAside();
+    const bool archived = QFileInfo::exists(file_.archivePath());
+    QMetaObject::invokeMethod(
+        this, [this, step, outcome, setAside, archived] { takeReport(step, outcome, setAside, archived); },
+        Qt::QueuedConnection);
+}
+
+void Tape::takeReport(Step step, TapeFile::Outcome outcome, const TapeFile::SetAside& setAside, bool archived)
+{
+    const QString file = QDir::toNativeSeparators(setAside.path);
+    switch (outcome) {
+    case TapeFile::Outcome::Failed:
+        setNotice(unwritableNotice());
+        // Told once: a box on every answer would stop the pupil's work.
+        if (step == Step::Write && !std::exchange(failureTold_, true))
+            emit writeFailed(notice_);
+        break;
+    case TapeFile::Outcome::Done:
+        if (setAside.wholeFile)
+            setNotice(tr("The tape file could not be read: it was moved to %1 and the tape starts empty.").arg(file));
+        else if (!setAside.path.isEmpty())
+            setNotice(tr("Some lines of the tape file could not be read: they were moved to %1.").arg(file));
+        else if (notice_ == unwritableNotice())
+            setNotice({});
+        break;
+    case TapeFile::Outcome::Busy:
+        break;
+    }
+    if (archived && archiveNote_.isEmpty()) {
+        archiveNote_ = tr("Older records are kept in %1.").arg(QDir::toNativeSeparators(file_.archivePath()));
+        emit noticeChanged();
+    }
 }
 
 QString Tape::unwritableNotice() const
@@ -81,16 +148,11 @@ QString Tape::unwritableNotice() const
         .arg(QDir::toNativeSeparators(path_));
 }
 
-void Tape::takeLoaded(TapeFile::Loaded loaded)
+void Tape::takeLoaded(std::vector<TapeRecord> loaded)
 {
-    if (loaded.outcome == TapeFile::Outcome::Unwritable)
-        setNotice(unwritableNotice());
-    else if (loaded.outcome == TapeFile::Outcome::MovedAside)
-        setNotice(tr("The tape file could not be read: it was moved to %1.bad and the tape starts empty.")
-                      .arg(QDir::toNativeSeparators(path_)));
-    if (cleared_ || loaded.records.empty())
+    if (cleared_ || loaded.empty())
         return;
-    records_.insert(records_.begin(), loaded.records.begin(), loaded.records.end());
+    records_.insert(records_.begin(), std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()));
     while (records_.size() > tapeCapacity)
         records_.pop_front();
     emit reset();

@@ -11,14 +11,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mensora {
 
 // The answers shown, newest last, up to the tape's capacity, kept in the
 // tape file. The file is read and written on a thread of its own, so that
 // neither the first answer nor any later one waits on the disk or on
-// another program's lock. When the file fails the tape goes on for this run
-// alone and says so in its notice.
+// another program's lock. A record that cannot be written yet, while
+// another program holds the lock, waits and is written with the next one or
+// when the tape closes. When the file truly cannot be written the tape goes
+// on for this run and says so, in its notice and once in writeFailed.
 class Tape : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +34,9 @@ public:
     const std::deque<TapeRecord>& records() const { return records_; }
     // One line on what went wrong with the file; empty while it works.
     const QString& notice() const { return notice_; }
+    // Where the records that the tape has no room for are kept; empty until
+    // there are some.
+    const QString& archiveNote() const { return archiveNote_; }
 
     void add(TapeRecord record);
     void clear();
@@ -47,23 +53,33 @@ signals:
     void added();
     // The records changed as a whole: read from the file, or cleared.
     void reset();
+    // The notice or the archive note changed.
     void noticeChanged();
+    // A record could not be written: sent once a run, as soon as the writer
+    // finds out, with the notice's text.
+    void writeFailed(const QString& text);
 
 private:
+    enum class Step { Load, Write };
     void inWriter(std::function<void()> work);
-    void writeFailed();
-    void takeLoaded(TapeFile::Loaded loaded);
+    void writePending();
+    void report(Step step, TapeFile::Outcome outcome);
+    void takeReport(Step step, TapeFile::Outcome outcome, const TapeFile::SetAside& setAside, bool archived);
+    void takeLoaded(std::vector<TapeRecord> loaded);
     QString unwritableNotice() const;
     void setNotice(const QString& text);
 
     QString path_;
     std::deque<TapeRecord> records_;
     QString notice_;
+    QString archiveNote_;
     bool cleared_ = false; // before the file was read: what it held is dropped
+    bool failureTold_ = false;
 
     // Used on the writer thread only.
     TapeFile file_;
-    bool writerFailed_ = false;
+    std::vector<TapeRecord> pending_;
+    bool clearPending_ = false;
 
     QThread writer_;
     std::unique_ptr<QObject> writerContext_;

@@ -15,16 +15,25 @@ constexpr int lockWaitMs = 1000;
 // A full tape is trimmed back to its capacity once this many records more
 // have been added, not on every answer.
 constexpr std::size_t trimSlack = 100;
+// The file is read in parts of this size, so that reading a large one takes
+// memory for the records kept, not for its text.
+constexpr qint64 partSize = 64 * 1024;
 
-std::string_view view(const QByteArray& bytes)
+bool writeAll(QIODevice& file, std::string_view text)
 {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+    return file.write(text.data(), qint64(text.size())) == qint64(text.size());
+}
+
+std::vector<TapeRecord> taken(TapeReader& reader)
+{
+    return {std::make_move_iterator(reader.records().begin()), std::make_move_iterator(reader.records().end())};
 }
 
 } // namespace
 
 TapeFile::TapeFile(QString path)
     : path_(std::move(path))
+    , lockWaitMs_(lockWaitMs)
 {
 }
 
@@ -33,42 +42,70 @@ QString TapeFile::standardPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/working.csv");
 }
 
+QString TapeFile::archivePath() const
+{
+    const QFileInfo file(path_);
+    return file.path() + u'/' + file.completeBaseName() + QStringLiteral("-archive.csv");
+}
+
+// The first name not taken: the program never writes over a set-aside file.
+QString TapeFile::newSetAsidePath() const
+{
+    const QFileInfo file(path_);
+    for (int number = 1;; ++number) {
+        const QString name = file.path() + u'/' + file.completeBaseName() + QStringLiteral("-damaged-%1.csv").arg(number);
+        if (!QFile::exists(name))
+            return name;
+    }
+}
+
+TapeFile::Outcome TapeFile::lockFailure(const QLockFile& lock) const
+{
+    return lock.error() == QLockFile::LockFailedError ? Outcome::Busy : Outcome::Failed;
+}
+
+TapeFile::Read TapeFile::readHeld(TapeReader& reader) const
+{
+    QFile file(path_);
+    if (!file.exists()) {
+        reader.finish();
+        return Read::Done;
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Read::Failed;
+    QByteArray part(partSize, Qt::Uninitialized);
+    while (!reader.headerMissing()) {
+        const qint64 size = file.read(part.data(), partSize);
+        if (size < 0)
+            return Read::Failed;
+        if (size == 0)
+            break;
+        reader.read({part.constData(), static_cast<std::size_t>(size)});
+    }
+    reader.finish();
+    return Read::Done;
+}
+
 TapeFile::Loaded TapeFile::load()
 {
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!QDir().mkpath(QFileInfo(path_).path()) || !lock.tryLock(lockWaitMs)) {
+    TapeReader reader(tapeCapacity);
+    const bool folder = QDir().mkpath(QFileInfo(path_).path());
+    if (!folder || !lock.tryLock(lockWaitMs_)) {
         // The records can still be shown; nothing is moved or written.
-        QFile file(path_);
-        std::optional<ReadTape> tape;
-        if (file.open(QIODevice::ReadOnly))
-            tape = readTape(view(file.readAll()));
-        return {tape ? std::move(tape->records) : std::vector<TapeRecord>{}, Outcome::Unwritable};
+        readHeld(reader);
+        inFile_ = reader.recordCount();
+        return {taken(reader), folder ? lockFailure(lock) : Outcome::Failed};
     }
-    bool movedAside = false;
-    std::optional<std::vector<TapeRecord>> records = readHeld(&movedAside);
-    if (!records)
-        return {{}, Outcome::Unwritable};
-    inFile_ = records->size();
-    return {std::move(*records), movedAside ? Outcome::MovedAside : Outcome::Read};
-}
-
-std::optional<std::vector<TapeRecord>> TapeFile::readHeld(bool* movedAside)
-{
-    QFile file(path_);
-    if (!file.exists())
-        return std::vector<TapeRecord>{};
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    if (std::optional<ReadTape> tape = readTape(view(file.readAll())))
-        return std::move(tape->records);
-    file.close();
-    const QString aside = path_ + QStringLiteral(".bad");
-    QFile::remove(aside);
-    if (!QFile::rename(path_, aside))
-        return std::nullopt;
-    if (movedAside)
-        *movedAside = true;
-    return std::vector<TapeRecord>{};
+    if (readHeld(reader) == Read::Failed)
+        return {{}, Outcome::Failed};
+    if (reader.headerMissing() || reader.damagedCount() > 0) {
+        std::vector<TapeRecord> kept;
+        const Outcome outcome = rewriteHeld({}, &kept);
+        return {outcome == Outcome::Done ? std::move(kept) : taken(reader), outcome};
+    }
+    inFile_ = reader.recordCount();
+    return {taken(reader), Outcome::Done};
 }
 
 // Every record ends in CR LF and nothing else does, so a file ending
@@ -83,50 +120,118 @@ bool TapeFile::endsWithWholeRecord() const
     return file.size() == 0 || (file.seek(file.size() - 2) && file.read(2) == "\r\n");
 }
 
-bool TapeFile::rewrite(std::span<const TapeRecord> records)
+// The count of a later version's columns in the file's header; nothing when
+// the file has no tape header.
+std::optional<std::size_t> TapeFile::laterColumnCount() const
 {
-    if (records.size() > tapeCapacity)
-        records = records.last(tapeCapacity);
-    QSaveFile file(path_);
-    const std::string text = csvText(records);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
-        || !file.commit())
-        return false;
-    inFile_ = records.size();
-    return true;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return 0;
+    // A header is far shorter than this.
+    constexpr qint64 headerPart = 4096;
+    TapeReader reader(0);
+    reader.read(file.read(headerPart).toStdString());
+    reader.finish();
+    if (reader.headerMissing())
+        return std::nullopt;
+    return reader.laterColumns().size();
 }
 
-bool TapeFile::append(const TapeRecord& record)
+// Writes the file anew from what it holds now and `adding`, the newest
+// records up to the capacity. The older ones are appended to the archive,
+// damaged lines go to a set-aside file, and a file with no tape header is
+// set aside whole; all of that before the file is replaced, so that a
+// failure leaves every record where it was.
+TapeFile::Outcome TapeFile::rewriteHeld(std::span<const TapeRecord> adding, std::vector<TapeRecord>* kept)
+{
+    TapeReader reader(tapeCapacity);
+    QFile archive(archivePath());
+    bool archived = true;
+    const auto toArchive = [&](const TapeRecord& record) {
+        const std::vector<std::string>& later = reader.laterColumns();
+        if (archived && !archive.isOpen())
+            archived = archive.open(QIODevice::WriteOnly | QIODevice::Append)
+                && (archive.size() > 0 || writeAll(archive, csvHeader(later)));
+        archived = archived && writeAll(archive, csvLine(record, later.size()));
+    };
+    reader.older = toArchive;
+    QFile aside;
+    bool setAside = true;
+    reader.damaged = [&](std::string_view line) {
+        if (!aside.isOpen()) {
+            aside.setFileName(newSetAsidePath());
+            setAside = aside.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        }
+        setAside = setAside && writeAll(aside, line);
+    };
+    if (readHeld(reader) == Read::Failed)
+        return Outcome::Failed;
+    if (reader.headerMissing()) {
+        const QString name = newSetAsidePath();
+        if (!QFile::rename(path_, name))
+            return Outcome::Failed;
+        setAside_ = {name, true};
+    }
+    std::vector<TapeRecord> records = taken(reader);
+    records.insert(records.end(), adding.begin(), adding.end());
+    const std::size_t older = records.size() > tapeCapacity ? records.size() - tapeCapacity : 0;
+    std::for_each(records.begin(), records.begin() + std::ptrdiff_t(older), toArchive);
+    records.erase(records.begin(), records.begin() + std::ptrdiff_t(older));
+    if (!archived || (archive.isOpen() && !archive.flush()) || !setAside || (aside.isOpen() && !aside.flush()))
+        return Outcome::Failed;
+    if (aside.isOpen())
+        setAside_ = {aside.fileName(), false};
+
+    QSaveFile file(path_);
+    bool written = file.open(QIODevice::WriteOnly) && writeAll(file, csvHeader(reader.laterColumns()));
+    for (const TapeRecord& record : records)
+        written = written && writeAll(file, csvLine(record, reader.laterColumns().size()));
+    if (!written || !file.commit())
+        return Outcome::Failed;
+    inFile_ = records.size();
+    if (kept)
+        *kept = std::move(records);
+    return Outcome::Done;
+}
+
+TapeFile::Outcome TapeFile::append(std::span<const TapeRecord> records)
 {
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!QDir().mkpath(QFileInfo(path_).path()) || !lock.tryLock(lockWaitMs))
-        return false;
-    if (!endsWithWholeRecord() || inFile_ >= tapeCapacity + trimSlack) {
-        // The cut record is dropped, or the tape trimmed, by writing the
-        // file anew from what it holds now.
-        std::optional<std::vector<TapeRecord>> records = readHeld();
-        if (!records)
-            return false;
-        records->push_back(record);
-        return rewrite(*records);
-    }
+    if (!QDir().mkpath(QFileInfo(path_).path()))
+        return Outcome::Failed;
+    if (!lock.tryLock(lockWaitMs_))
+        return lockFailure(lock);
+    const std::optional<std::size_t> later = laterColumnCount();
+    // A cut record is dropped, the tape trimmed, or a file that another
+    // program left with no tape header set aside, by writing it anew.
+    if (!later || !endsWithWholeRecord() || inFile_ + records.size() > tapeCapacity + trimSlack)
+        return rewriteHeld(records);
     QFile file(path_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    std::string text = file.size() == 0 ? std::string(tapeHeader) + "\r\n" : std::string();
-    text += csvLine(record);
-    // One write of the whole record: another program's appends never fall
-    // between its parts.
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush())
-        return false;
-    ++inFile_;
-    return true;
+        return Outcome::Failed;
+    std::string text = file.size() == 0 ? csvHeader() : std::string();
+    for (const TapeRecord& record : records)
+        text += csvLine(record, *later);
+    // One write of the whole records: another program's appends never fall
+    // between their parts.
+    if (!writeAll(file, text) || !file.flush())
+        return Outcome::Failed;
+    inFile_ += records.size();
+    return Outcome::Done;
 }
 
-bool TapeFile::clear()
+TapeFile::Outcome TapeFile::clear()
 {
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    return QDir().mkpath(QFileInfo(path_).path()) && lock.tryLock(lockWaitMs) && rewrite({});
+    if (!QDir().mkpath(QFileInfo(path_).path()))
+        return Outcome::Failed;
+    if (!lock.tryLock(lockWaitMs_))
+        return lockFailure(lock);
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, csvHeader()) || !file.commit())
+        return Outcome::Failed;
+    inFile_ = 0;
+    return Outcome::Done;
 }
 
 } // namespace mensora

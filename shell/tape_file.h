@@ -5,7 +5,12 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
+#include <span>
+#include <utility>
 #include <vector>
+
+class QLockFile;
 
 namespace mensora {
 
@@ -13,6 +18,11 @@ namespace mensora {
 // Several running programs share it; each change is made under a QLockFile
 // beside it, an append writes whole records, and a trim reads the file
 // again so that the records another program added are kept.
+//
+// No record is ever dropped: a trim appends the older records to
+// working-archive.csv beside the file, and a damaged line, or a file that is
+// no tape at all, goes to a set-aside file of its own (working-damaged-1.csv,
+// -2, ...), which the program never removes.
 class TapeFile {
 public:
     explicit TapeFile(QString path);
@@ -20,32 +30,49 @@ public:
     // working.csv in QStandardPaths::AppDataLocation.
     static QString standardPath();
     const QString& path() const { return path_; }
+    // working-archive.csv beside the file.
+    QString archivePath() const;
 
     enum class Outcome {
-        Read,
-        MovedAside, // the file was no tape file: it is now working.csv.bad
-        Unwritable, // the folder or file cannot be written, or stays locked
+        Done,
+        Busy, // another program holds the lock: nothing was read or written
+        Failed, // the folder or file cannot be written, or the disk is full
     };
     struct Loaded {
-        std::vector<TapeRecord> records;
-        Outcome outcome = Outcome::Read;
+        std::vector<TapeRecord> records; // the newest, up to the tape's capacity
+        Outcome outcome = Outcome::Done; // Busy and Failed still read what they can
     };
-    // Reads every record in the file; a missing file has none.
     Loaded load();
-    // Each returns false when the file could not be written.
-    bool append(const TapeRecord& record);
-    bool clear();
+    // Either all the records are written or none.
+    Outcome append(std::span<const TapeRecord> records);
+    Outcome clear();
+    // How long a change waits for another program's lock.
+    void setLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
+
+    // The set-aside file that the last load or change made, if any, and
+    // whether it holds the whole file (no tape at all) or damaged lines.
+    struct SetAside {
+        QString path;
+        bool wholeFile = false;
+    };
+    SetAside takeSetAside() { return std::exchange(setAside_, {}); }
 
 private:
-    // These expect the lock to be held.
-    std::optional<std::vector<TapeRecord>> readHeld(bool* movedAside = nullptr);
+    enum class Read { Done, Failed };
+    Read readHeld(TapeReader& reader) const;
     bool endsWithWholeRecord() const;
-    bool rewrite(std::span<const TapeRecord> records);
+    std::optional<std::size_t> laterColumnCount() const;
+    QString newSetAsidePath() const;
+    // These expect the lock to be held.
+    Outcome rewriteHeld(std::span<const TapeRecord> adding, std::vector<TapeRecord>* kept = nullptr);
+    Outcome lockFailure(const QLockFile& lock) const;
 
     QString path_;
+    int lockWaitMs_;
     // The records this program knows the file to hold; another program's
     // appends are found when a trim reads the file again.
     std::size_t inFile_ = 0;
+    SetAside setAside_;
 };
 
 } // namespace mensora

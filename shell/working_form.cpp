@@ -27,6 +27,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace mensora {
 namespace {
 
@@ -163,7 +165,12 @@ WorkingForm::WorkingForm(Tape& tape, QWidget* mainWindow)
     list_->setAlternatingRowColors(true);
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("WorkingNotice"));
+    notice_->setWordWrap(true);
     look::setTextColour(notice_, QColor(0xa0, 0x00, 0x00));
+    archiveNote_ = new QLabel(this);
+    archiveNote_->setObjectName(QStringLiteral("WorkingArchiveNote"));
+    archiveNote_->setWordWrap(true);
+    archiveNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QHBoxLayout;
     QPushButton* copyButton = button(this, "CopyWorking", tr("&Copy"));
@@ -177,6 +184,7 @@ WorkingForm::WorkingForm(Tape& tape, QWidget* mainWindow)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(notice_);
+    layout->addWidget(archiveNote_);
     layout->addLayout(buttons);
 
     connect(copyButton, &QPushButton::clicked, this, &WorkingForm::copy);
@@ -240,6 +248,8 @@ void WorkingForm::showNotice()
 {
     notice_->setText(tape_.notice());
     notice_->setVisible(!tape_.notice().isEmpty());
+    archiveNote_->setText(tape_.archiveNote());
+    archiveNote_->setVisible(!tape_.archiveNote().isEmpty());
 }
 
 std::vector<TapeRecord> WorkingForm::chosenRecords() const
@@ -277,20 +287,44 @@ std::optional<QString> WorkingForm::save(const QString& fileName) const
     return tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
 }
 
+// Qt's own dialog, not the desktop's: it adds the type's suffix to the name
+// before it asks whether to replace a file of that name, where a native
+// dialog adds none and so would let a file be replaced unasked.
+QString WorkingForm::chooseSaveFile()
+{
+    struct FileType {
+        QString filter;
+        QString suffix;
+    };
+    const std::array<FileType, 2> types = {{
+        {tr("CSV files (*.csv)"), QStringLiteral("csv")},
+        {tr("Text files (*.txt)"), QStringLiteral("txt")},
+    }};
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(this, tr("Save the Working"), folder);
+    dialog.setObjectName(QStringLiteral("SaveWorkingDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({types[0].filter, types[1].filter});
+    dialog.setDefaultSuffix(types[0].suffix);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &types](const QString& filter) {
+        for (const FileType& type : types) {
+            if (type.filter == filter)
+                dialog.setDefaultSuffix(type.suffix);
+        }
+    });
+    // The name offered has no suffix: the type chosen gives it one.
+    dialog.selectFile(folder + tr("/working"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 void WorkingForm::chooseFileAndSave()
 {
-    const QString csvFilter = tr("CSV files (*.csv)");
-    const QString textFilter = tr("Text files (*.txt)");
-    QString filter = csvFilter;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // The name offered has no suffix: the type chosen gives it one.
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Save the Working"),
-                                                    folder + tr("/working"),
-                                                    csvFilter + QStringLiteral(";;") + textFilter, &filter);
+    const QString fileName = chooseSaveFile();
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += filter == textFilter ? QStringLiteral(".txt") : QStringLiteral(".csv");
     if (const auto failure = save(fileName))
         QMessageBox::warning(this, tr("Working"), *failure);
 }

@@ -40,6 +40,7 @@ private:
     void appendItem(const TapeRecord& record);
     void showNotice();
     void copy();
+    QString chooseSaveFile();
     void chooseFileAndSave();
     void chooseAndPrint();
     void confirmClear();
@@ -48,6 +49,7 @@ private:
     Tape& tape_;
     QListWidget* list_;
     QLabel* notice_;
+    QLabel* archiveNote_;
     bool placed_ = false;
 };
 

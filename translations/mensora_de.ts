@@ -1047,8 +1047,16 @@
         <translation>In %1 kann nicht geschrieben werden: Der Rechenweg bleibt nur bis zum Programmende erhalten.</translation>
     </message>
     <message>
-        <source>The tape file could not be read: it was moved to %1.bad and the tape starts empty.</source>
-        <translation>Die Datei des Rechenwegs war nicht lesbar: Sie wurde nach %1.bad verschoben, und der Rechenweg beginnt leer.</translation>
+        <source>The tape file could not be read: it was moved to %1 and the tape starts empty.</source>
+        <translation>Die Datei des Rechenwegs war nicht lesbar: Sie wurde nach %1 verschoben, und der Rechenweg beginnt leer.</translation>
+    </message>
+    <message>
+        <source>Some lines of the tape file could not be read: they were moved to %1.</source>
+        <translation>Einige Zeilen der Datei des Rechenwegs waren nicht lesbar: Sie wurden nach %1 verschoben.</translation>
+    </message>
+    <message>
+        <source>Older records are kept in %1.</source>
+        <translation>Ältere Einträge stehen in %1.</translation>
     </message>
 </context>
 <context>

@@ -1047,8 +1047,16 @@
         <translation>No se puede escribir en %1: el procedimiento solo se guarda hasta que cierres el programa.</translation>
     </message>
     <message>
-        <source>The tape file could not be read: it was moved to %1.bad and the tape starts empty.</source>
-        <translation>No se pudo leer el archivo del procedimiento: se ha movido a %1.bad y la lista empieza vacía.</translation>
+        <source>The tape file could not be read: it was moved to %1 and the tape starts empty.</source>
+        <translation>No se pudo leer el archivo del procedimiento: se ha movido a %1 y la lista empieza vacía.</translation>
+    </message>
+    <message>
+        <source>Some lines of the tape file could not be read: they were moved to %1.</source>
+        <translation>Algunas líneas del archivo del procedimiento no se pudieron leer: se han movido a %1.</translation>
+    </message>
+    <message>
+        <source>Older records are kept in %1.</source>
+        <translation>Los registros más antiguos se guardan en %1.</translation>
     </message>
 </context>
 <context>

@@ -1047,8 +1047,16 @@
         <translation>Impossible d&apos;écrire dans %1&#xa0;: les calculs ne sont gardés que jusqu&apos;à la fermeture du programme.</translation>
     </message>
     <message>
-        <source>The tape file could not be read: it was moved to %1.bad and the tape starts empty.</source>
-        <translation>Le fichier des calculs était illisible&#xa0;: il a été déplacé vers %1.bad et la liste repart vide.</translation>
+        <source>The tape file could not be read: it was moved to %1 and the tape starts empty.</source>
+        <translation>Le fichier des calculs était illisible&#xa0;: il a été déplacé vers %1 et la liste repart vide.</translation>
+    </message>
+    <message>
+        <source>Some lines of the tape file could not be read: they were moved to %1.</source>
+        <translation>Certaines lignes du fichier des calculs étaient illisibles&#xa0;: elles ont été déplacées vers %1.</translation>
+    </message>
+    <message>
+        <source>Older records are kept in %1.</source>
+        <translation>Les calculs plus anciens sont conservés dans %1.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ namespace {
 TapeRecord sector()
 {
     return {"2026-03-14T09:26:53+01:00", "Area", "Sector of a Circle", "a = 45; r = 10", 2, "39.27",
-            "r × r × (a ÷ 360 × π) = 10 × 10 × (45 ÷ 360 × 3.1415926536) = 39.27"};
+            "r × r × (a ÷ 360 × π) = 10 × 10 × (45 ÷ 360 × 3.1415926536) = 39.27", {}};
 }
 
 TapeRecord withText(std::string text)
@@ -98,30 +98,58 @@ struct TextCase {
     std::string text;
 };
 
-class Unreadable : public ::testing::TestWithParam<TextCase> {};
+class NoHeader : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(Unreadable, IsNoTape)
+TEST_P(NoHeader, IsNoTape)
 {
     EXPECT_FALSE(readTape(GetParam().text));
 }
 
 const std::string header = "time,page,shape,measures,decimals,answer,working\r\n";
 const std::string good = "t,Area,Square,a = 2,2,4.00,a × a = 2 × 2 = 4.00\r\n";
+const std::string good2 = "u,Area,Square,a = 3,2,9.00,\"a × a = 3 × 3,\n= 9.00\"\r\n";
 
-INSTANTIATE_TEST_SUITE_P(Faults, Unreadable, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Faults, NoHeader, ::testing::Values(
     TextCase{"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
     TextCase{"other_header", "time,page,shape\r\n" + good},
-    TextCase{"extra_header_column", "time,page,shape,measures,decimals,answer,working,x\r\n" + good},
+    TextCase{"columns_in_another_order", "page,time,shape,measures,decimals,answer,working\r\n" + good},
     TextCase{"header_not_first", "\r\n" + header + good},
-    TextCase{"too_few_columns", header + "t,Area,Square,a = 2,2,4.00\r\n"},
-    TextCase{"too_many_columns", header + "t,Area,Square,a = 2,2,4.00,w,x\r\n"},
-    TextCase{"decimals_in_words", header + "t,Area,Square,a = 2,two,4.00,w\r\n"},
-    TextCase{"decimals_empty", header + "t,Area,Square,a = 2,,4.00,w\r\n"},
-    TextCase{"quote_in_plain_field", header + "t,Ar\"ea,Square,a = 2,2,4.00,w\r\n"},
-    TextCase{"text_after_closing_quote", header + "t,\"Area\"x,Square,a = 2,2,4.00,w\r\n"},
-    TextCase{"lone_cr_in_plain_field", header + "t,Ar\rea,Square,a = 2,2,4.00,w\r\n" + good},
-    TextCase{"not_utf8", header + "t,Area,Squ\xff" "are,a = 2,2,4.00,w\r\n"},
-    TextCase{"cut_record_then_more", header + "t,Area,Squ" + good}),
+    TextCase{"header_with_a_stray_quote", "time,pa\"ge,shape,measures,decimals,answer,working\r\n" + good},
+    TextCase{"no_line_end_and_no_header", "when,what"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged line between two sound records costs that line alone: it is
+// given back exactly as the text holds it.
+class DamagedLine : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(DamagedLine, CostsThatLineAlone)
+{
+    const std::string& damaged = GetParam().text;
+    const auto read = readTape(header + good + damaged + good2);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->records.size(), 2u);
+    EXPECT_EQ(read->records[0].time, "t");
+    EXPECT_EQ(read->records[1].working, "a × a = 3 × 3,\n= 9.00");
+    EXPECT_EQ(read->damaged, damaged);
+    EXPECT_FALSE(read->cutShort);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DamagedLine, ::testing::Values(
+    TextCase{"too_few_columns", "t,Area,Square,a = 2,2,4.00\r\n"},
+    TextCase{"too_many_columns", "t,Area,Square,a = 2,2,4.00,w,x\r\n"},
+    TextCase{"decimals_in_words", "t,Area,Square,a = 2,two,4.00,w\r\n"},
+    TextCase{"decimals_empty", "t,Area,Square,a = 2,,4.00,w\r\n"},
+    TextCase{"decimals_beyond_int", "t,Area,Square,a = 2,99999999999,4.00,w\r\n"},
+    TextCase{"quote_in_plain_field", "t,Ar\"ea,Square,a = 2,2,4.00,w\r\n"},
+    TextCase{"quote_never_closed", "t,\"Area,Square,a = 2,2,4.00,w\r\n"},
+    TextCase{"text_after_closing_quote", "t,\"Area\"x,Square,a = 2,2,4.00,w\r\n"},
+    TextCase{"lone_cr_in_plain_field", "t,Ar\rea,Square,a = 2,2,4.00,w\r\n"},
+    TextCase{"not_utf8", "t,Area,Squ\xff" "are,a = 2,2,4.00,w\r\n"},
+    TextCase{"overlong_utf8", "t,Area,Squ\xc0\xaf" "are,a = 2,2,4.00,w\r\n"},
+    TextCase{"binary", std::string("\x7f" "ELF\x02\x01\0\0\xff\xfe\r\n", 12)},
+    // A crash cut this record short, and the next program went on after it.
+    TextCase{"cut_record_then_more", "t,Area,Squt,Area,Square,a = 2,2,4.00,w\r\n"},
+    TextCase{"lf_line_end", "t,Area,Square,a = 2,two,4.00,w\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Readable : public ::testing::TestWithParam<TextCase> {};
@@ -132,14 +160,105 @@ TEST_P(Readable, GivesTheRecord)
     ASSERT_TRUE(read);
     ASSERT_EQ(read->records.size(), 1u);
     EXPECT_EQ(read->records[0].working, "a × a = 2 × 2 = 4.00");
+    EXPECT_EQ(read->damaged, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, Readable, ::testing::Values(
     TextCase{"crlf", header + good},
     TextCase{"lf", "time,page,shape,measures,decimals,answer,working\nt,Area,Square,a = 2,2,4.00,a × a = 2 × 2 = 4.00\n"},
     TextCase{"byte_order_mark", "\xEF\xBB\xBF" + header + good},
-    TextCase{"blank_lines", header + "\r\n" + good + "\r\n"}),
+    TextCase{"blank_lines", header + "\r\n" + good + "\r\n"},
+    TextCase{"quoted_header", R"("time","page","shape","measures","decimals","answer","working")" "\r\n" + good},
+    TextCase{"header_quoted_here_and_there", R"(time,"page",shape,"measures",decimals,answer,"working")" "\r\n" + good},
+    TextCase{"every_field_quoted", header + R"("t","Area","Square","a = 2","2","4.00","a × a = 2 × 2 = 4.00")" "\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct LaterCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> columns;
+    std::vector<std::string> fields; // the one record's
+};
+
+class LaterColumns : public ::testing::TestWithParam<LaterCase> {};
+
+// Columns that a later version adds after the seven are read, and written
+// again as they were when the file is written anew, also for a record that
+// this version adds.
+TEST_P(LaterColumns, AreKeptThroughARewrite)
+{
+    const LaterCase& c = GetParam();
+    const auto read = readTape(c.text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->laterColumns, c.columns);
+    ASSERT_EQ(read->records.size(), 1u);
+    EXPECT_EQ(read->records[0].later, c.fields);
+    EXPECT_EQ(read->records[0].working, "w");
+
+    std::vector<TapeRecord> records = read->records;
+    records.push_back(sector());
+    const auto again = readTape(csvText(records, read->laterColumns));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->laterColumns, c.columns);
+    EXPECT_EQ(again->damaged, "");
+    ASSERT_EQ(again->records.size(), 2u);
+    EXPECT_EQ(again->records[0], read->records[0]);
+    EXPECT_EQ(again->records[1].later, std::vector<std::string>(c.columns.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Format, LaterColumns, ::testing::Values(
+    LaterCase{"none", header + "t,Area,Square,a = 2,2,4.00,w\r\n", {}, {}},
+    LaterCase{"unit", "time,page,shape,measures,decimals,answer,working,unit\r\nt,Area,Square,a = 2,2,4.00,w,cm\r\n",
+              {"unit"}, {"cm"}},
+    LaterCase{"two_quoted", "time,page,shape,measures,decimals,answer,working,\"unit, long\",note\r\n"
+                            "t,Area,Square,a = 2,2,4.00,w,\"cm\nsquared\",\"say \"\"hi\"\"\"\r\n",
+              {"unit, long", "note"}, {"cm\nsquared", "say \"hi\""}},
+    LaterCase{"empty_fields", "time,page,shape,measures,decimals,answer,working,unit\r\nt,Area,Square,a = 2,2,4.00,w,\r\n",
+              {"unit"}, {""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The file comes from the disk in parts: wherever they are cut, the reader
+// gives what it gives for the whole text.
+TEST(TapeReader, ReadsTheTextInAnyParts)
+{
+    // A second byte order mark is no longer one: the header is not first.
+    for (const std::string& text : {"\xEF\xBB\xBF" + header + good + "t,\"Ar\"x\r\n" + good2 + "t,Area,Sq",
+                                    "\xEF\xBB\xBF\xEF\xBB\xBF" + header + good}) {
+        const auto whole = readTape(text);
+        for (std::size_t size = 1; size <= 7; ++size) {
+            TapeReader reader;
+            std::string damaged;
+            reader.damaged = [&damaged](std::string_view line) { damaged += line; };
+            for (std::size_t at = 0; at < text.size(); at += size)
+                reader.read(std::string_view(text).substr(at, size));
+            reader.finish();
+            EXPECT_EQ(reader.headerMissing(), !whole) << "parts of " << size;
+            if (!whole)
+                continue;
+            EXPECT_EQ(std::vector<TapeRecord>(reader.records().begin(), reader.records().end()), whole->records)
+                << "parts of " << size;
+            EXPECT_EQ(damaged, whole->damaged) << "parts of " << size;
+            EXPECT_EQ(reader.cutShort(), whole->cutShort) << "parts of " << size;
+        }
+    }
+}
+
+// Only the newest records are held; the older ones are handed on in order.
+TEST(TapeReader, KeepsTheNewestAndHandsOnTheOlder)
+{
+    std::vector<TapeRecord> records;
+    for (int n = 0; n < 10; ++n)
+        records.push_back(withText(std::to_string(n)));
+    TapeReader reader(3);
+    std::vector<TapeRecord> older;
+    reader.older = [&older](const TapeRecord& record) { older.push_back(record); };
+    reader.read(csvText(records));
+    reader.finish();
+    EXPECT_EQ(older, std::vector<TapeRecord>(records.begin(), records.begin() + 7));
+    EXPECT_EQ(std::vector<TapeRecord>(reader.records().begin(), reader.records().end()),
+              std::vector<TapeRecord>(records.begin() + 7, records.end()));
+    EXPECT_EQ(reader.recordCount(), 10u);
+}
 
 constexpr ShapeDefinition circumference = {
     .title = "Circumference of a Circle", .captions = {"r = length of radius"}, .visibleEntries = 1,

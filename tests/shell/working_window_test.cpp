@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -75,6 +77,24 @@ private:
         return qEnvironmentVariable("XDG_DATA_HOME") + u'/' + QLatin1String(identity::organisation) + u'/'
             + QLatin1String(identity::application) + QStringLiteral("/working.csv");
     }
+    static QString setAsidePath() { return QFileInfo(tapePath()).path() + u"/working-damaged-1.csv"_s; }
+    static QString archivePath() { return QFileInfo(tapePath()).path() + u"/working-archive.csv"_s; }
+    // Squares of the sides 1 to `count`.
+    static std::vector<TapeRecord> squares(std::size_t count)
+    {
+        std::vector<TapeRecord> records;
+        for (std::size_t i = 1; i <= count; ++i)
+            records.push_back({"2026-03-14T09:26:53+01:00", "Area", "Square", "a = " + std::to_string(i), 2,
+                               std::to_string(i) + ".00", "a × a", {}});
+        return records;
+    }
+    static void writeTape(const std::vector<TapeRecord>& records)
+    {
+        QDir().mkpath(QFileInfo(tapePath()).path());
+        QFile file(tapePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(csvText(records)));
+    }
     QAction* action(const char* name) const { return ui_->window->findChild<QAction*>(QLatin1StringView(name)); }
     WorkingForm* openWorking() const
     {
@@ -116,21 +136,21 @@ private slots:
         settle(window);
         QVERIFY(!window.tape());
         QVERIFY(!window.findChild<WorkingForm*>());
-        QVERIFY(!QFile::exists(tapePath() + u".bad"_s));
+        QVERIFY(!QFile::exists(setAsidePath()));
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(window.workingForm());
         QVERIFY(!window.workingForm()->isVisible());
         settle(window);
-        QVERIFY(QFile::exists(tapePath() + u".bad"_s));
+        QVERIFY(QFile::exists(setAsidePath()));
 
         window.findChild<QAction*>(u"Working1"_s)->trigger();
         QCOMPARE(window.findChildren<WorkingForm*>().size(), 1);
         QVERIFY(window.workingForm()->isVisible());
         auto* notice = window.workingForm()->findChild<QLabel*>(u"WorkingNotice"_s);
         QVERIFY(notice->isVisible());
-        QVERIFY(notice->text().contains(u"working.csv.bad"_s));
+        QVERIFY(notice->text().contains(QDir::toNativeSeparators(setAsidePath())));
     }
 
     // A full tape fills the list in order, the newest record in view at the
@@ -139,15 +159,7 @@ private slots:
     {
         ui_.reset();
         SettingsSandbox sandbox;
-        std::vector<TapeRecord> full;
-        for (std::size_t i = 0; i < tapeCapacity; ++i)
-            full.push_back({"2026-03-14T09:26:53+01:00", "Area", "Square", "a = " + std::to_string(i + 1), 2,
-                            std::to_string(i + 1) + ".00", "a × a"});
-        QDir().mkpath(QFileInfo(tapePath()).path());
-        QFile file(tapePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(csvText(full)));
-        file.close();
+        writeTape(squares(tapeCapacity));
 
         MainForm window(Settings::read());
         window.show();
@@ -341,6 +353,123 @@ private slots:
         const std::vector<TapeRecord> tape(ui_->window->tape()->records().begin(), ui_->window->tape()->records().end());
         QCOMPARE(saved.readAll(), QByteArray::fromStdString(plain ? plainText(tape) : csvText(tape)));
         QVERIFY(working->save(folder.filePath(u"missing/"_s + name)).has_value());
+    }
+
+    void saveAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("textType"); // or the CSV type, the first
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("offered name, kept") << false << "working" << "working.csv" << QMessageBox::No;
+        QTest::newRow("text type, kept") << true << "mywork" << "mywork.txt" << QMessageBox::No;
+        QTest::newRow("text type, replaced") << true << "mywork" << "mywork.txt" << QMessageBox::Yes;
+        QTest::newRow("own suffix, replaced") << false << "mywork.txt" << "mywork.txt" << QMessageBox::Yes;
+    }
+    // The dialog gives the name the type's suffix before it asks whether to
+    // replace a file, so that no file is replaced unasked.
+    void saveAsksBeforeReplacing()
+    {
+        QFETCH(bool, textType);
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        QFETCH(QMessageBox::StandardButton, answer);
+        calculateCircle(u"2"_s);
+        WorkingForm* working = openWorking();
+        QTemporaryDir folder;
+        QFile existing(folder.filePath(file));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("a pupil's own work\n");
+        existing.close();
+
+        // The user, as each window opens: names the file, then answers the
+        // question, then leaves the dialog if it is still open.
+        QStringList questions;
+        bool named = false;
+        QTimer user;
+        user.setInterval(10);
+        connect(&user, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions << box->text();
+                box->button(answer)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !named) {
+                named = true;
+                dialog->setDirectory(folder.path());
+                if (textType)
+                    QTest::keyClick(dialog->findChild<QComboBox*>(u"fileTypeCombo"_s), Qt::Key_Down);
+                auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+                name->setText(typed);
+                QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+            } else if (dialog) {
+                dialog->reject();
+            }
+        });
+        user.start();
+        working->findChild<QPushButton*>(u"SaveWorking"_s)->click();
+        user.stop();
+
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.first().contains(file), qPrintable(questions.first()));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        const std::vector<TapeRecord> tape(ui_->window->tape()->records().begin(), ui_->window->tape()->records().end());
+        const QByteArray saved = QByteArray::fromStdString(file.endsWith(u".txt"_s) ? plainText(tape) : csvText(tape));
+        QCOMPARE(existing.readAll(), answer == QMessageBox::Yes ? saved : QByteArray("a pupil's own work\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
+    }
+
+    // A tape that cannot be written says so once in a box, as soon as the
+    // writer finds out, and stays said in the Working window.
+    void aWriteFailureIsToldOnce()
+    {
+        ui_.reset();
+        SettingsSandbox sandbox;
+        const QString folder = QFileInfo(tapePath()).path();
+        QDir().mkpath(QFileInfo(folder).path());
+        QVERIFY(QFile(folder).open(QIODevice::WriteOnly)); // a file where the folder belongs
+        MainForm window(Settings::read());
+        window.show();
+        BoxCatcher boxes;
+        for (const QString& radius : {u"2"_s, u"3"_s}) {
+            auto* entry = window.findChild<QLineEdit*>(u"CIRCInput1"_s);
+            entry->clear();
+            QTest::keyClicks(entry, radius);
+            QTest::mouseClick(window.findChild<QPushButton*>(u"CalcButtonCirc"_s), Qt::LeftButton);
+            settle(window);
+            QTRY_COMPARE(boxes.boxes.size(), 1);
+        }
+        QCOMPARE(window.tape()->records().size(), std::size_t(2));
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Information);
+        QVERIFY(boxes.boxes.first().text.contains(QDir::toNativeSeparators(tapePath())));
+        window.findChild<QAction*>(u"Working1"_s)->trigger();
+        auto* notice = window.workingForm()->findChild<QLabel*>(u"WorkingNotice"_s);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), boxes.boxes.first().text);
+    }
+
+    // The answer that trims a full tape moves the oldest records to the
+    // archive, and the Working window says where.
+    void theWindowSaysWhereOlderRecordsAre()
+    {
+        ui_.reset();
+        SettingsSandbox sandbox;
+        const std::vector<TapeRecord> full = squares(1100);
+        writeTape(full);
+
+        MainForm window(Settings::read());
+        window.show();
+        window.findChild<QAction*>(u"Working1"_s)->trigger();
+        auto* note = window.workingForm()->findChild<QLabel*>(u"WorkingArchiveNote"_s);
+        settle(window);
+        QVERIFY(!note->isVisible());
+        QTest::keyClicks(window.findChild<QLineEdit*>(u"CIRCInput1"_s), u"2"_s);
+        QTest::mouseClick(window.findChild<QPushButton*>(u"CalcButtonCirc"_s), Qt::LeftButton);
+        settle(window);
+        QTRY_VERIFY(note->isVisible());
+        QVERIFY(note->text().contains(QDir::toNativeSeparators(archivePath())));
+        QFile archive(archivePath());
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QCOMPARE(archive.readAll(), QByteArray::fromStdString(csvText(std::span(full).first(101))));
     }
 
     void printsToPdf()
