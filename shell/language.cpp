@@ -91,6 +91,12 @@ void removeLanguage()
     QLocale::setDefault(QLocale::c());
 }
 
+// The installed language's locale, which English leaves as Qt's C locale.
+DecimalMark decimalMark()
+{
+    return QLocale().decimalPoint() == QStringLiteral(",") ? DecimalMark::Comma : DecimalMark::Point;
+}
+
 QString pageText(std::string_view context, std::string_view english)
 {
     const std::string source(english);

@@ -227,10 +227,10 @@ private slots:
         const auto& tape = ui_->window->tape()->records();
         auto* copy = working->findChild<QPushButton*>(u"CopyWorking"_s);
         copy->click();
-        QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[0], tape[1]}})));
+        QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[0], tape[1]}}, DecimalMark::Point)));
         records()->item(1)->setSelected(true);
         copy->click();
-        QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[1]}})));
+        QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[1]}}, DecimalMark::Point)));
     }
 
     void saveWritesCsvOrText_data()
@@ -251,7 +251,7 @@ private slots:
         QFile saved(folder.filePath(name));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const std::vector<TapeRecord> tape(ui_->window->tape()->records().begin(), ui_->window->tape()->records().end());
-        QCOMPARE(saved.readAll(), QByteArray::fromStdString(plain ? plainText(tape) : csvText(tape)));
+        QCOMPARE(saved.readAll(), QByteArray::fromStdString(plain ? plainText(tape, DecimalMark::Point) : csvText(tape)));
         QVERIFY(working->save(folder.filePath(u"missing/"_s + name)).has_value());
     }
 
