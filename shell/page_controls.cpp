@@ -199,12 +199,15 @@ void NumericEntry::inputMethodEvent(QInputMethodEvent* event)
 void NumericEntry::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, this, nullptr);
-        connect(paste, &QAction::triggered, this, [this] {
-            if (letsQtPaste(QGuiApplication::clipboard()->text()))
-                QLineEdit::paste();
-        });
+    // The Paste item is the one connected to paste(), which Qt 6.4 connects
+    // by name.
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+            connect(action, &QAction::triggered, this, [this] {
+                if (letsQtPaste(QGuiApplication::clipboard()->text()))
+                    paste();
+            });
+        }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

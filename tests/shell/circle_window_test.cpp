@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -250,6 +252,32 @@ private slots:
         QCOMPARE(entry()->text(), u"7"_s);
         QCOMPARE(QStringView(ui_->window->calculator().view(0).entries[0].text).toString(), u"7"_s);
         QCOMPARE(boxes.texts(), QStringList{u"The pasted text is not a number."_s});
+    }
+
+    // The context menu's Paste follows the same rule as Ctrl+V.
+    void contextMenuPasteFollowsTheRule()
+    {
+        BoxCatcher boxes;
+        typeInto(entry(), u"7"_s);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, entry()->rect().center(),
+                                    entry()->mapToGlobal(entry()->rect().center()));
+        QApplication::sendEvent(entry(), &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(u"&Paste"_s))
+                paste = action;
+        }
+        QVERIFY(paste);
+        menu->close();
+        QApplication::clipboard()->setText(u"7 cm"_s);
+        paste->trigger();
+        QCOMPARE(entry()->text(), u"7"_s);
+        QCOMPARE(boxes.texts(), QStringList{u"The pasted text is not a number."_s});
+        QApplication::clipboard()->setText(u"5"_s);
+        paste->trigger();
+        QCOMPARE(entry()->text(), u"75"_s);
     }
 
     // Qt's redo after two undos can put the caret past the end of the
