@@ -19,10 +19,11 @@ bool overflows(const Extended::DoubleResult& number)
 
 } // namespace
 
-Calculator::Calculator(std::vector<const PageDefinition*> pages, Messages& messages, int decimals)
+Calculator::Calculator(std::vector<const PageDefinition*> pages, Messages& messages, int decimals, DecimalMark mark)
     : pages_(std::move(pages))
     , messages_(messages)
     , decimals_(decimals)
+    , mark_(mark)
 {
     views_.resize(pages_.size());
     for (std::size_t page = 0; page < pages_.size(); ++page)
@@ -206,7 +207,7 @@ bool Calculator::calculate(int page)
     std::array<bool, 3> present{};
     for (int entry = 0; entry < definition(page).entryCount; ++entry) {
         const std::u16string& text = view.entries[entry].text;
-        const std::optional<Extended> parsed = parseEntry(text);
+        const std::optional<Extended> parsed = parseEntry(text, mark_);
         if (!parsed)
             continue;
         const Extended::DoubleResult number = parsed->toDouble();
@@ -230,8 +231,10 @@ bool Calculator::calculate(int page)
         messages_.error(overflowMessage);
         return false;
     }
-    view.answer = formatAnswer(result.value, decimals_);
-    shownAnswer_ = ShownAnswer{page, shape, ticked, {}, decimals_, view.answer};
+    // The record of the answer keeps the point; the page shows the user's mark.
+    const std::string answer = formatAnswer(result.value, decimals_, DecimalMark::Point);
+    view.answer = withDecimalMark(answer, mark_);
+    shownAnswer_ = ShownAnswer{page, shape, ticked, {}, decimals_, answer};
     for (int entry = 0; entry < 3; ++entry)
         shownAnswer_->entries[entry] = measures[entry].toDouble().value;
     if (shape->focusEntryAfterAnswer)
@@ -260,16 +263,32 @@ std::optional<ShownAnswer> Calculator::takeShownAnswer()
 {
     std::optional<ShownAnswer> shown = std::exchange(shownAnswer_, std::nullopt);
     // A set-up that followed the calculation took the answer off the page.
-    if (shown && views_[shown->page].answer != shown->answer)
+    if (shown && views_[shown->page].answer != withDecimalMark(shown->answer, mark_))
         return std::nullopt;
     return shown;
 }
 
 EntryEdit Calculator::entryEdited(int page, int entry, EntryEdit edit)
 {
-    edit = applyChangeRule(std::move(edit));
+    edit = applyChangeRule(std::move(edit), mark_);
     views_[page].entries[entry].text = edit.text;
     return edit;
+}
+
+std::optional<EntryEdit> Calculator::entryPasted(int page, int entry, int from, int to, std::u16string_view pasted)
+{
+    const Paste paste = pasteIntoEntry(views_[page].entries[entry].text, from, to, pasted, definition(page).maxLength, mark_);
+    switch (paste.outcome) {
+    case PasteOutcome::Taken:
+        return paste.edit;
+    case PasteOutcome::NotANumber:
+        messages_.information(notANumberMessage);
+        return std::nullopt;
+    case PasteOutcome::TooLong:
+        messages_.information(tooLongMessage);
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace mensora

@@ -63,7 +63,8 @@ struct PageView {
 // page without calculator.
 class Calculator {
 public:
-    Calculator(std::vector<const PageDefinition*> pages, Messages& messages, int decimals = 0);
+    Calculator(std::vector<const PageDefinition*> pages, Messages& messages, int decimals = 0,
+               DecimalMark mark = DecimalMark::Point);
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
     const PageDefinition& definition(int page) const { return *pages_.at(page); }
@@ -73,6 +74,8 @@ public:
 
     double shapeCode() const { return shapeCode_; }
     int decimals() const { return decimals_; }
+    // How the entries and answers write the decimal mark.
+    DecimalMark decimalMark() const { return mark_; }
     int activePage() const { return activePage_; }
     Focus focus() const { return focus_; }
     Focus entryFocus(int page, int entry = 0) const { return {page, Role::Entry, entry}; }
@@ -108,6 +111,11 @@ public:
     // The text of an entry was changed by the user; returns it with the
     // change rule applied, as the entry must now show it.
     EntryEdit entryEdited(int page, int entry, EntryEdit edit);
+    // The user pastes `pasted` over the characters from `from` to `to` of
+    // an entry. Returns the entry as it must then show it, which the entry
+    // reports as any other change; a paste refused says why in an
+    // information box and returns nothing, and the entry keeps its text.
+    std::optional<EntryEdit> entryPasted(int page, int entry, int from, int to, std::u16string_view pasted);
 
 private:
     const ShapeDefinition* shapeForCode(int page) const;
@@ -125,6 +133,7 @@ private:
     Messages& messages_;
     double shapeCode_ = 0;
     int decimals_ = 0;
+    DecimalMark mark_ = DecimalMark::Point;
     int activePage_ = 0;
     Focus focus_;
     bool activated_ = false;

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "core/number_text.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace mensora {
 
-// Whether a character typed into a numeric entry holding `text` may go in:
-// digits (but no leading "0" into an empty entry), one point, backspace and
-// tab. Everything else, Enter included, is refused. Pasted text does not
-// pass through here.
-bool acceptsTypedCharacter(char16_t typed, std::u16string_view text);
+// The character that a key typed into a numeric entry holding `text` puts
+// in, or none: digits, backspace and tab as they are, and one decimal mark.
+// With the point, a "0" into an empty entry and the comma are refused; with
+// the comma, the comma and the point keys both put in the comma, and a "0"
+// may begin the text, since "0,5" is how those languages write a half.
+// Everything else, Enter included, is refused. Pasted text does not pass
+// through here.
+std::optional<char16_t> typedCharacter(char16_t typed, std::u16string_view text, DecimalMark mark);
 
 struct EntryEdit {
     std::u16string text;
@@ -20,7 +26,27 @@ struct EntryEdit {
 
 // Run after every change of an entry: leading zeros are removed one at a
 // time while more than one character is left, the caret moving left with
-// each removal, so a number below one stands as ".5", never "0.5".
-EntryEdit applyChangeRule(EntryEdit edit);
+// each removal, so that with the point a number below one stands as ".5".
+// With the comma a zero followed by the comma stays: "0,5".
+EntryEdit applyChangeRule(EntryEdit edit, DecimalMark mark);
+
+enum class PasteOutcome {
+    Taken,
+    NotANumber,
+    TooLong,
+};
+
+struct Paste {
+    PasteOutcome outcome = PasteOutcome::Taken;
+    EntryEdit edit; // what the entry holds once the paste is taken
+};
+
+// A paste over the characters from `from` to `to` of an entry holding
+// `text`: the selection replaced, with the comma every mark written as the
+// comma, then the change rule. The paste is taken only when that text
+// parses to its end and fits in `maxLength` characters; otherwise the entry
+// keeps its text.
+Paste pasteIntoEntry(std::u16string_view text, int from, int to, std::u16string_view pasted, int maxLength,
+                     DecimalMark mark);
 
 } // namespace mensora

@@ -20,6 +20,12 @@ public:
 
 inline constexpr std::string_view overflowMessage = MENSORA_TRANSLATABLE("Messages", "Floating point overflow");
 
+// Why an entry refused a paste, in an information box like a missing
+// measure's; every page's entries share them.
+inline constexpr std::string_view notANumberMessage = MENSORA_TRANSLATABLE("Shapes", "The pasted text is not a number.");
+inline constexpr std::string_view tooLongMessage =
+    MENSORA_TRANSLATABLE("Shapes", "The pasted number is longer than this entry can hold.");
+
 // Error boxes end their text with a full stop unless it already ends in a
 // character that does not call for one (a full stop or below).
 inline std::string withFullStop(std::string_view text)

@@ -11,6 +11,17 @@ namespace {
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+char markCharacter(DecimalMark mark)
+{
+    switch (mark) {
+    case DecimalMark::Point:
+        return '.';
+    case DecimalMark::Comma:
+        return ',';
+    }
+    return '.';
+}
+
 // Decimal exponents beyond this are far outside the extended range either
 // way; stopping here keeps the counts from overflowing.
 constexpr std::int64_t exponentLimit = 1'000'000'000;
@@ -22,7 +33,7 @@ std::int64_t saturatingStep(std::int64_t value, int digit)
 
 } // namespace
 
-std::optional<Extended> parseEntry(std::u16string_view text)
+std::optional<Extended> parseEntry(std::u16string_view text, DecimalMark mark)
 {
     std::size_t i = 0;
     const auto at = [&](char16_t c) { return i < text.size() && text[i] == c; };
@@ -40,7 +51,7 @@ std::optional<Extended> parseEntry(std::u16string_view text)
     while (i < text.size() && isDigit(text[i]))
         accumulate();
     std::int64_t placesAfterPoint = 0;
-    if (at(u'.')) {
+    if (at(u'.') || (mark == DecimalMark::Comma && at(u','))) {
         ++i;
         while (i < text.size() && isDigit(text[i])) {
             accumulate();
@@ -137,7 +148,7 @@ std::string padded(std::string text)
     return text;
 }
 
-std::string scientific(bool negative, Extended m, std::int64_t scale)
+std::string scientific(bool negative, Extended m, std::int64_t scale, char mark)
 {
     // Values below one are brought to a leading digit first, so that the
     // two digits shown are significant ones.
@@ -173,7 +184,7 @@ std::string scientific(bool negative, Extended m, std::int64_t scale)
     exponent.insert(0, exponent.size() < 4 ? 4 - exponent.size() : 0, '0');
     std::string text = negative ? "-" : " ";
     text += first;
-    text += '.';
+    text += mark;
     text += second;
     text += 'E';
     text += scale < 0 ? '-' : '+';
@@ -182,7 +193,7 @@ std::string scientific(bool negative, Extended m, std::int64_t scale)
 
 } // namespace
 
-std::string formatAnswer(double value, int decimals)
+std::string formatAnswer(double value, int decimals, DecimalMark mark)
 {
     if (std::isnan(value))
         return "NAN";
@@ -201,7 +212,7 @@ std::string formatAnswer(double value, int decimals)
         m = m / Extended::powerOfTen(k);
     }
     if (scale > largestFixedScale || decimals < 0)
-        return scientific(negative, m, scale);
+        return scientific(negative, m, scale, markCharacter(mark));
 
     const std::int64_t places = std::min(decimals, largestCount);
     const std::int64_t integerDigits = scale + 1;
@@ -214,11 +225,22 @@ std::string formatAnswer(double value, int decimals)
     for (std::int64_t i = 0; i < integerDigits; ++i)
         text += g.at(i);
     if (places > 0) {
-        text += '.';
+        text += markCharacter(mark);
         for (std::int64_t i = integerDigits; i < integerDigits + places; ++i)
             text += g.at(i);
     }
     return padded(std::move(text));
+}
+
+std::string withDecimalMark(std::string_view text, DecimalMark mark)
+{
+    std::string shown(text);
+    const auto digit = [&](std::size_t i) { return shown[i] >= '0' && shown[i] <= '9'; };
+    for (std::size_t i = 1; i + 1 < shown.size(); ++i) {
+        if (shown[i] == '.' && digit(i - 1) && digit(i + 1))
+            shown[i] = markCharacter(mark);
+    }
+    return shown;
 }
 
 } // namespace mensora

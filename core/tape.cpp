@@ -321,13 +321,13 @@ std::optional<ReadTape> readTape(std::string_view text)
     return tape;
 }
 
-std::vector<std::string> recordLines(const TapeRecord& record)
+std::vector<std::string> recordLines(const TapeRecord& record, DecimalMark mark)
 {
-    std::vector<std::string> lines = {record.shape, record.measures};
+    std::vector<std::string> lines = {record.shape, withDecimalMark(record.measures, mark)};
     // "letters = numbers = answer": each step of the working on a line of
     // its own.
     constexpr std::string_view step = " = ";
-    const std::string working = record.working.empty() ? "= " + record.answer : record.working;
+    const std::string working = withDecimalMark(record.working.empty() ? "= " + record.answer : record.working, mark);
     std::string_view rest = working;
     std::string lead;
     for (;;) {
@@ -341,13 +341,13 @@ std::vector<std::string> recordLines(const TapeRecord& record)
     return lines;
 }
 
-std::string plainText(std::span<const TapeRecord> records)
+std::string plainText(std::span<const TapeRecord> records, DecimalMark mark)
 {
     std::string text;
     for (const TapeRecord& record : records) {
         if (!text.empty())
             text += '\n';
-        for (const std::string& line : recordLines(record))
+        for (const std::string& line : recordLines(record, mark))
             text += line + '\n';
     }
     return text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/number_text.h"
 #include "core/working.h"
 
 #include <cstddef>
@@ -116,9 +117,10 @@ struct ReadTape {
 std::optional<ReadTape> readTape(std::string_view text);
 
 // The record as a pupil writes it in an exercise book: the title, the
-// measures, the formula, the numbers put in and the answer, a line each.
-std::vector<std::string> recordLines(const TapeRecord& record);
+// measures, the formula, the numbers put in and the answer, a line each,
+// the numbers with `mark`. The title stays as it was recorded.
+std::vector<std::string> recordLines(const TapeRecord& record, DecimalMark mark);
 // The records' lines, a blank line between records.
-std::string plainText(std::span<const TapeRecord> records);
+std::string plainText(std::span<const TapeRecord> records, DecimalMark mark);
 
 } // namespace mensora

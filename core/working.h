@@ -16,7 +16,7 @@ struct ShownAnswer {
     // Each entry's number as the program read it; unused entries 0.
     std::array<double, 3> entries{};
     int decimals = 0;
-    std::string answer; // as the answer field shows it
+    std::string answer; // as the answer field shows it, with the point
 };
 
 // The letter that a caption names its measure by: "r" of

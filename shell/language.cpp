@@ -14,6 +14,13 @@ namespace {
 
 const QString english = QStringLiteral("en");
 
+// The language installed last; English until one is.
+QString& installedCode()
+{
+    static QString code = english;
+    return code;
+}
+
 std::vector<QPointer<QTranslator>>& installed()
 {
     static std::vector<QPointer<QTranslator>> translators;
@@ -70,6 +77,7 @@ bool installLanguage(const QString& code)
         return false;
     if (!load(QStringLiteral("mensora_") + code, QStringLiteral(":/i18n")))
         return false;
+    installedCode() = code;
     // Dates in the Working window name their months in the same language.
     QLocale::setDefault(QLocale(code));
     // Qt's own texts: the standard buttons, the entries' context menus.
@@ -86,9 +94,17 @@ void removeLanguage()
         }
     }
     installed().clear();
+    installedCode() = english;
     // English as the program has always written it, whatever the system's
     // locale.
     QLocale::setDefault(QLocale::c());
+}
+
+// From the installed language alone, never the system's locale: an English
+// window writes the point wherever it runs.
+DecimalMark decimalMark()
+{
+    return QLocale(installedCode()).decimalPoint() == QStringLiteral(",") ? DecimalMark::Comma : DecimalMark::Point;
 }
 
 QString pageText(std::string_view context, std::string_view english)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/number_text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,10 @@ bool installLanguage(const QString& code);
 
 // Back to English.
 void removeLanguage();
+
+// The decimal mark of the installed language: the comma where its schools
+// write "2,5", the point in English.
+DecimalMark decimalMark();
 
 // A text of the page tables in the installed language: looked up under the
 // page's context, then among the texts that several pages share.

@@ -78,7 +78,8 @@ MainForm::MainForm(const StoredSettings& settings, std::unique_ptr<Tray> tray, Q
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , messages_(this)
-    , calculator_({&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()}, messages_, settings.decimals)
+    , calculator_({&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()}, messages_, settings.decimals,
+                  decimalMark())
 {
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(QLatin1String(identity::titleWithVersion));

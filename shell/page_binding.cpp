@@ -93,7 +93,8 @@ PageBinding::PageBinding(Calculator& calculator, int page, QWidget* sheet, std::
 
     for (std::size_t index = 0; index < definition_.notes.size(); ++index) {
         const NoteLayout& note = layout_.notes[index];
-        auto* label = placed(new QLabel(text(definition_.notes[index]), sheet), note.name, note.place);
+        const std::string shown = withDecimalMark(definition_.notes[index], calculator_.decimalMark());
+        auto* label = placed(new QLabel(text(shown), sheet), note.name, note.place);
         label->setFont(Fonts::pixelFont(text(note.family), note.pixelHeight));
         label->setAlignment((note.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     }
@@ -136,7 +137,12 @@ void PageBinding::buildShapeList(QWidget* sheet)
 void PageBinding::buildEntries(QWidget* sheet)
 {
     for (int index = 0; index < definition_.entryCount; ++index) {
-        auto* entry = look::placed(new NumericEntry(sheet), numbered(layout_.names.entry, index + 1), rect(entryPlaces[index]));
+        // A paste refused shows its box and leaves the entry as it was.
+        const auto pasteRule = [this, index](int from, int to, const QString& pasted) {
+            return calculator_.entryPasted(page_, index, from, to, pasted.toStdU16String());
+        };
+        auto* entry = look::placed(new NumericEntry(calculator_.decimalMark(), pasteRule, sheet),
+                                   numbered(layout_.names.entry, index + 1), rect(entryPlaces[index]));
         entry->setMaxLength(definition_.maxLength);
         if (!definition_.entryHint.empty())
             entry->setToolTip(translated(definition_.entryHint));

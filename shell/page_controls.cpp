@@ -8,8 +8,12 @@
 #include "shell/look.h"
 #include "shell/pictures.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -73,8 +77,10 @@ void ShapeButton::keyReleaseEvent(QKeyEvent* event)
         QWidget::keyReleaseEvent(event);
 }
 
-NumericEntry::NumericEntry(QWidget* parent)
+NumericEntry::NumericEntry(DecimalMark mark, PasteRule pasteRule, QWidget* parent)
     : QLineEdit(parent)
+    , mark_(mark)
+    , pasteRule_(std::move(pasteRule))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFont(Fonts::sansSerif(12, true));
@@ -88,16 +94,43 @@ NumericEntry::NumericEntry(QWidget* parent)
     });
 }
 
+// Whether Qt's own paste of `pasted` over the selection, or at the caret,
+// may go ahead. Where the rule shows the paste as Qt would put it in, Qt
+// puts it in, so that Undo and Redo treat it as they always have, and the
+// change rule follows; where it shows it otherwise (a point that a comma
+// language writes as the comma, zeros that make it too long only until
+// they go), the text is replaced here, in one step that Undo takes back.
+bool NumericEntry::letsQtPaste(const QString& pasted)
+{
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int to = hasSelectedText() ? selectionEnd() : from;
+    // Qt pastes nothing then.
+    if (pasted.isEmpty() && from == to)
+        return true;
+    const std::optional<EntryEdit> shown = pasteRule_(from, to, pasted);
+    if (!shown)
+        return false;
+    const QString qtWould = text().replace(from, to - from, pasted);
+    const EntryEdit qtShows = applyChangeRule({qtWould.toStdU16String(), from + static_cast<int>(pasted.size())}, mark_);
+    if (qtWould.size() <= maxLength() && qtShows == *shown)
+        return true;
+    selectAll();
+    insert(QStringView(shown->text).toString());
+    setCursorPosition(shown->caret);
+    return false;
+}
+
 void NumericEntry::keyPressEvent(QKeyEvent* event)
 {
-    // The keypad's decimal key gives a comma on German, French and Spanish
-    // layouts; numbers are written with the point in every language, so
-    // there it types the point. The main keyboard's comma stays refused.
-    if ((event->modifiers() & Qt::KeypadModifier) && (event->key() == Qt::Key_Comma || event->text() == u",")) {
-        QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."), event->isAutoRepeat(),
-                        static_cast<quint16>(event->count()));
-        keyPressEvent(&point);
-        event->setAccepted(point.isAccepted());
+    if (event->matches(QKeySequence::Paste)) {
+        // Ctrl+Shift+Insert pastes the X11 selection, as in Qt's line edit.
+        const bool selection = event->key() == Qt::Key_Insert
+            && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
+            && QGuiApplication::clipboard()->supportsSelection();
+        if (letsQtPaste(QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard)))
+            QLineEdit::keyPressEvent(event);
+        else
+            event->accept();
         return;
     }
     const QString text = event->text();
@@ -117,11 +150,28 @@ void NumericEntry::keyPressEvent(QKeyEvent* event)
     // Tab, Enter, Escape). Delete and shortcuts are editing commands.
     const bool shortcut = (control || altOrMeta) && !(printable && control && altOrMeta);
     const bool typed = !shortcut && (printable || c == u'\b' || c == u'\t' || c == u'\r' || c == QChar(27));
-    if (typed && !acceptsTypedCharacter(text[0].unicode(), this->text().toStdU16String())) {
+    if (!typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // The keypad's decimal key is the decimal mark whatever the layout
+    // prints on it; German, French and Spanish layouts give a comma there.
+    const bool keypadMark = (event->modifiers() & Qt::KeypadModifier) && c == u',';
+    const std::optional<char16_t> put =
+        typedCharacter(keypadMark ? u'.' : c.unicode(), this->text().toStdU16String(), mark_);
+    if (!put) {
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    if (*put == c.unicode()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // The point key in a comma language, or the keypad's comma in English.
+    QKeyEvent markKey(event->type(), *put == u',' ? Qt::Key_Comma : Qt::Key_Period, event->modifiers(), QString(QChar(*put)),
+                      event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QLineEdit::keyPressEvent(&markKey);
+    event->setAccepted(markKey.isAccepted());
 }
 
 // Dead keys, Compose and input methods commit their text in one event:
@@ -139,10 +189,58 @@ void NumericEntry::inputMethodEvent(QInputMethodEvent* event)
     composing.setCommitString(QString(), event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&composing);
     for (const QChar typed : committed) {
-        if (typed.isPrint() && acceptsTypedCharacter(typed.unicode(), text().toStdU16String()))
-            insert(QString(typed));
+        if (!typed.isPrint())
+            continue;
+        if (const std::optional<char16_t> put = typedCharacter(typed.unicode(), text().toStdU16String(), mark_))
+            insert(QString(QChar(*put)));
     }
     event->accept();
+}
+
+// Qt's own menu, its Paste item put to the paste rule first.
+void NumericEntry::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    // The Paste item is the one connected to paste(), which Qt 6.4 connects
+    // by name.
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+            connect(action, &QAction::triggered, this, [this] {
+                if (letsQtPaste(QGuiApplication::clipboard()->text()))
+                    paste();
+            });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// The middle button pastes the X11 selection at the caret, the selection
+// dropped first.
+void NumericEntry::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        if (!letsQtPaste(QGuiApplication::clipboard()->text(QClipboard::Selection))) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// Text dropped from elsewhere goes in where it is dropped, as a paste.
+void NumericEntry::dropEvent(QDropEvent* event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (!dropped.isNull()) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        if (!letsQtPaste(dropped)) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+    QLineEdit::dropEvent(event);
 }
 
 AnswerField::AnswerField(int pixelHeight, QWidget* parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/entry_rules.h"
 #include "shell/page_layout.h"
 
 #include <QImage>
@@ -8,6 +9,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 namespace mensora {
 
@@ -44,16 +48,30 @@ private:
 
 // A one-line numeric entry: right-aligned bold blue text, typed characters
 // passed through the key filter, whether they come from a key or an input
-// method. Shortcuts such as Ctrl+V are commands, not typed characters, and
-// reach the edit as usual.
+// method. Other shortcuts are commands, not typed characters, and reach the
+// edit as usual. Every paste, by key, context menu, middle button or drop,
+// is put to the paste rule first and goes in only as the rule allows.
 class NumericEntry : public QLineEdit {
     Q_OBJECT
 public:
-    explicit NumericEntry(QWidget* parent);
+    // The entry as it must show a paste over the characters from `from` to
+    // `to`, or nothing for a paste refused.
+    using PasteRule = std::function<std::optional<EntryEdit>(int from, int to, const QString& pasted)>;
+
+    NumericEntry(DecimalMark mark, PasteRule pasteRule, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool letsQtPaste(const QString& pasted);
+
+    DecimalMark mark_;
+    PasteRule pasteRule_;
 };
 
 // The read-only answer field.

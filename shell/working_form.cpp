@@ -1,5 +1,6 @@
 #include "shell/working_form.h"
 
+#include "shell/language.h"
 #include "shell/look.h"
 #include "shell/tape.h"
 #include "shell/window_place.h"
@@ -40,10 +41,10 @@ QString fromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QStringList lines(const TapeRecord& record)
+QStringList lines(const TapeRecord& record, DecimalMark mark)
 {
     QStringList result;
-    for (const std::string& line : recordLines(record))
+    for (const std::string& line : recordLines(record, mark))
         result << fromUtf8(line);
     return result;
 }
@@ -126,11 +127,11 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 
 // The records as a printed sheet: a heading, then each record's lines with
 // its title and answer in bold.
-QString sheetHtml(const std::deque<TapeRecord>& records)
+QString sheetHtml(const std::deque<TapeRecord>& records, DecimalMark mark)
 {
     QString html = QCoreApplication::translate("mensora::WorkingForm", "<h2>Working</h2>");
     for (const TapeRecord& record : records) {
-        const QStringList text = lines(record);
+        const QStringList text = lines(record, mark);
         html += QStringLiteral("<p style=\"margin-top: 14px;\"><b>%1</b> &nbsp; <span style=\"color: #666666;\">%2</span>")
                     .arg(text.value(0).toHtmlEscaped(), note(record).toHtmlEscaped());
         for (qsizetype i = 1; i < text.size(); ++i) {
@@ -150,6 +151,7 @@ QString sheetHtml(const std::deque<TapeRecord>& records)
 WorkingForm::WorkingForm(Tape& tape, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Dialog)
     , tape_(tape)
+    , mark_(decimalMark())
 {
     setObjectName(QStringLiteral("WorkingForm"));
     setWindowTitle(tr("Working"));
@@ -238,7 +240,7 @@ void WorkingForm::addNewest()
 
 void WorkingForm::appendItem(const TapeRecord& record)
 {
-    const QStringList text = lines(record);
+    const QStringList text = lines(record, mark_);
     auto* item = new QListWidgetItem(text.join(u'\n'), list_);
     item->setData(noteRole, note(record));
     item->setSizeHint(recordSize(text, list_->font()));
@@ -267,7 +269,7 @@ std::vector<TapeRecord> WorkingForm::chosenRecords() const
 
 QString WorkingForm::recordsText() const
 {
-    return fromUtf8(plainText(chosenRecords()));
+    return fromUtf8(plainText(chosenRecords(), mark_));
 }
 
 void WorkingForm::copy()
@@ -279,7 +281,7 @@ std::optional<QString> WorkingForm::save(const QString& fileName) const
 {
     const std::vector<TapeRecord> records(tape_.records().begin(), tape_.records().end());
     const bool plain = fileName.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
-    const std::string text = plain ? plainText(records) : csvText(records);
+    const std::string text = plain ? plainText(records, mark_) : csvText(records);
     QSaveFile file(fileName);
     if (file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size())
         && file.commit())
@@ -333,7 +335,7 @@ void WorkingForm::print(QPrinter& printer) const
 {
     QTextDocument sheet;
     sheet.setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 11));
-    sheet.setHtml(sheetHtml(tape_.records()));
+    sheet.setHtml(sheetHtml(tape_.records(), mark_));
     sheet.print(&printer);
 }
 

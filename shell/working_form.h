@@ -29,7 +29,7 @@ public:
     // The selected records, or all when none is selected, as text.
     QString recordsText() const;
     // Writes every record to `fileName`: plain text for a name ending in
-    // ".txt", CSV as the tape file holds them otherwise. Returns the
+    // ".txt", CSV as the tape file holds them, with the point, otherwise. Returns the
     // failure's text, if any.
     std::optional<QString> save(const QString& fileName) const;
     void print(QPrinter& printer) const;
@@ -47,6 +47,9 @@ private:
     std::vector<TapeRecord> chosenRecords() const;
 
     Tape& tape_;
+    // The records keep the point; the window shows, copies, saves as text
+    // and prints the numbers as the installed language writes them.
+    const DecimalMark mark_;
     QListWidget* list_;
     QLabel* notice_;
     QLabel* archiveNote_;

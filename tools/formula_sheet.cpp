@@ -59,7 +59,7 @@ void writeFormula(std::ostream& out, const ShapeDefinition& shape, bool ticked)
     const Measures measures = {Extended(entries[0]), Extended(entries[1]), Extended(entries[2])};
     const int decimals = 2;
     const ShownAnswer shown{.shape = &shape, .optionTicked = ticked, .entries = entries, .decimals = decimals,
-        .answer = formatAnswer(formula.evaluate(measures).toDouble().value, decimals)};
+        .answer = formatAnswer(formula.evaluate(measures).toDouble().value, decimals, DecimalMark::Point)};
 
     std::array<std::string, 3> letters;
     for (int entry = 0; entry < 3; ++entry)

@@ -412,6 +412,14 @@
         <source><byte value="xd"/><byte value="xd"/>The surface of a three-dimensional figure shaped like a doughnut.</source>
         <translation><byte value="xd"/><byte value="xd"/>Die Oberfläche eines Körpers, der wie ein Donut geformt ist.</translation>
     </message>
+    <message>
+        <source>The pasted text is not a number.</source>
+        <translation>Der eingefügte Text ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The pasted number is longer than this entry can hold.</source>
+        <translation>Die eingefügte Zahl ist zu lang für dieses Feld.</translation>
+    </message>
 </context>
 <context>
     <name>SurfaceAreaPage</name>

@@ -412,6 +412,14 @@
         <source><byte value="xd"/><byte value="xd"/>The surface of a three-dimensional figure shaped like a doughnut.</source>
         <translation><byte value="xd"/><byte value="xd"/>La superficie de un cuerpo con forma de rosquilla.</translation>
     </message>
+    <message>
+        <source>The pasted text is not a number.</source>
+        <translation>El texto pegado no es un número.</translation>
+    </message>
+    <message>
+        <source>The pasted number is longer than this entry can hold.</source>
+        <translation>El número pegado es demasiado largo para esta casilla.</translation>
+    </message>
 </context>
 <context>
     <name>SurfaceAreaPage</name>

@@ -412,6 +412,14 @@
         <source><byte value="xd"/><byte value="xd"/>The surface of a three-dimensional figure shaped like a doughnut.</source>
         <translation><byte value="xd"/><byte value="xd"/>La surface d&apos;un solide en forme d&apos;anneau, comme une bouée.</translation>
     </message>
+    <message>
+        <source>The pasted text is not a number.</source>
+        <translation>Le texte collé n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The pasted number is longer than this entry can hold.</source>
+        <translation>Le nombre collé est trop long pour cette case.</translation>
+    </message>
 </context>
 <context>
     <name>SurfaceAreaPage</name>

@@ -58,7 +58,7 @@ TEST(MeasuresText, EntryShowsAsTheNumberRead)
         {u".5", "0.5"}, {u"1e3", "1000"}, {u"010", "10"}, {u"3.10", "3.1"}, {u"  7", "7"}, {u"0.1", "0.1"},
     };
     for (const auto& [typed, shown] : cases)
-        EXPECT_EQ(shortestNumber(parseEntry(typed)->toDouble().value), shown);
+        EXPECT_EQ(shortestNumber(parseEntry(typed, DecimalMark::Point)->toDouble().value), shown);
 }
 
 constexpr ShapeDefinition sector = {

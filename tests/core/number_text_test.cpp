@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 using namespace mensora;
@@ -22,7 +24,16 @@ class AnswerFormat : public testing::TestWithParam<FormatCase> {};
 TEST_P(AnswerFormat, GivesTheAnswerText)
 {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(formatAnswer(c.value, c.decimals), c.answer);
+    EXPECT_EQ(formatAnswer(c.value, c.decimals, DecimalMark::Point), c.answer);
+}
+
+// German, French and Spanish see the same digits with the comma.
+TEST_P(AnswerFormat, GivesTheSameDigitsWithTheComma)
+{
+    const FormatCase& c = GetParam();
+    std::string withComma = c.answer;
+    std::replace(withComma.begin(), withComma.end(), '.', ',');
+    EXPECT_EQ(formatAnswer(c.value, c.decimals, DecimalMark::Comma), withComma);
 }
 
 const double twoTo120 = std::ldexp(1.0, 120);
@@ -70,7 +81,7 @@ class EntryParse : public testing::TestWithParam<ParseCase> {};
 TEST_P(EntryParse, GivesTheNumber)
 {
     const ParseCase& c = GetParam();
-    const auto parsed = parseEntry(c.text);
+    const auto parsed = parseEntry(c.text, DecimalMark::Point);
     ASSERT_TRUE(parsed.has_value());
     const auto number = parsed->toDouble();
     EXPECT_FALSE(number.overflow);
@@ -100,14 +111,44 @@ INSTANTIATE_TEST_SUITE_P(Texts, EntryParse, testing::Values(
 
 TEST(EntryParse, TextThatStopsEarlyGivesNothing)
 {
-    for (const char16_t* text : {u"1.5x", u"abc", u"1..2", u"1.2.", u"1e", u"1e+", u"--1", u"1 ", u"\u0665"})
-        EXPECT_FALSE(parseEntry(text).has_value()) << std::u16string(text).size();
+    for (const char16_t* text : {u"1.5x", u"abc", u"1..2", u"1.2.", u"1e", u"1e+", u"--1", u"1 ", u"\u0665", u"2,5"})
+        EXPECT_FALSE(parseEntry(text, DecimalMark::Point).has_value()) << std::u16string(text).size();
+}
+
+// With the comma either mark is read, but only one.
+TEST(EntryParse, TheCommaLanguagesReadEitherMark)
+{
+    struct Case {
+        const char16_t* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {u"2,5", 2.5}, {u"2.5", 2.5}, {u"0,5", 0.5}, {u",5", 0.5}, {u"5,", 5.0}, {u",", 0.0}, {u"-2,5e1", -25.0},
+        {u"1e3", 1000.0}, {u"1,2,3", std::nullopt}, {u"1,2.3", std::nullopt}, {u"1.000,5", std::nullopt},
+        {u"2;5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseEntry(c.text, DecimalMark::Comma);
+        ASSERT_EQ(parsed.has_value(), c.value.has_value()) << std::u16string(c.text).size();
+        if (parsed) {
+            EXPECT_EQ(parsed->toDouble().value, *c.value);
+        }
+    }
+}
+
+TEST(NumberText, OnlyPointsBetweenDigitsTakeTheComma)
+{
+    EXPECT_EQ(withDecimalMark("= 3.1415926536", DecimalMark::Comma), "= 3,1415926536");
+    EXPECT_EQ(withDecimalMark("a = 45; r = 2.5", DecimalMark::Comma), "a = 45; r = 2,5");
+    EXPECT_EQ(withDecimalMark(" 6.3E+0040", DecimalMark::Comma), " 6,3E+0040");
+    EXPECT_EQ(withDecimalMark("Fig. 2. 1.5.", DecimalMark::Comma), "Fig. 2. 1,5.");
+    EXPECT_EQ(withDecimalMark("= 3.1415926536", DecimalMark::Point), "= 3.1415926536");
 }
 
 TEST(EntryParse, NumbersBeyondDoubleOverflow)
 {
     for (const char16_t* text : {u"1e400", u"1e99999999999999999999", u"-1e309"}) {
-        const auto parsed = parseEntry(text);
+        const auto parsed = parseEntry(text, DecimalMark::Point);
         ASSERT_TRUE(parsed.has_value());
         EXPECT_TRUE(std::isinf(parsed->toDouble().value));
     }

@@ -288,7 +288,7 @@ TEST(Tape, RecordIsLaidOutAsAPupilWritesIt)
 {
     TapeRecord bare = sector();
     bare.working.clear();
-    EXPECT_EQ(plainText({{sector(), bare}}),
+    EXPECT_EQ(plainText({{sector(), bare}}, DecimalMark::Point),
               "Sector of a Circle\n"
               "a = 45; r = 10\n"
               "r × r × (a ÷ 360 × π)\n"
@@ -298,6 +298,26 @@ TEST(Tape, RecordIsLaidOutAsAPupilWritesIt)
               "Sector of a Circle\n"
               "a = 45; r = 10\n"
               "= 39.27\n");
+}
+
+// The record keeps the point; a comma language shows each number with the
+// comma, the title as it was recorded, and the file keeps the point.
+TEST(Tape, RecordShownWithTheCommaKeepsThePointInTheFile)
+{
+    TapeRecord record = sector();
+    record.shape = "Kreisausschnitt 1.5";
+    record.measures = "a = 45; r = 2.5";
+    record.working = "r × r × (a ÷ 360 × π) = 2.5 × 2.5 × (45 ÷ 360 × 3.1415926536) = 2.45";
+    record.answer = "2.45";
+    EXPECT_EQ(recordLines(record, DecimalMark::Comma),
+              (std::vector<std::string>{"Kreisausschnitt 1.5", "a = 45; r = 2,5", "r × r × (a ÷ 360 × π)",
+                                        "= 2,5 × 2,5 × (45 ÷ 360 × 3,1415926536)", "= 2,45"}));
+    TapeRecord bare = record;
+    bare.working.clear();
+    EXPECT_EQ(recordLines(bare, DecimalMark::Comma).back(), "= 2,45");
+    EXPECT_EQ(recordLines(record, DecimalMark::Point).back(), "= 2.45");
+    EXPECT_EQ(csvLine(record), "2026-03-14T09:26:53+01:00,Area,Kreisausschnitt 1.5,a = 45; r = 2.5,2,2.45,"
+                               "r × r × (a ÷ 360 × π) = 2.5 × 2.5 × (45 ÷ 360 × 3.1415926536) = 2.45\r\n");
 }
 
 } // namespace

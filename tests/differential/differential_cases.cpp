@@ -163,10 +163,10 @@ void conversions(Random& r, const Sink& emit)
         emit("power " + std::to_string(power) + " " + hex(Extended::powerOfTen(power)));
 
         const std::u16string text = entryText(r);
-        const std::optional<Extended> parsed = parseEntry(text);
+        const std::optional<Extended> parsed = parseEntry(text, DecimalMark::Point);
         emit("parse '" + narrow(text) + "' " + (parsed ? hex(*parsed) : "none"));
         const int decimals = static_cast<int>(r.between(-1, 18));
-        emit("format " + hex(d.value) + " " + std::to_string(decimals) + " '" + formatAnswer(d.value, decimals) + "'");
+        emit("format " + hex(d.value) + " " + std::to_string(decimals) + " '" + formatAnswer(d.value, decimals, DecimalMark::Point) + "'");
     }
 }
 

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double value;
     std::memcpy(&value, &bits, sizeof value);
 
-    const std::string text = mensora::formatAnswer(value, decimals);
+    const std::string text = mensora::formatAnswer(value, decimals, mensora::DecimalMark::Point);
     if (std::isnan(value)) {
         if (text != "NAN")
             std::abort();
@@ -56,12 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     using namespace mensora::invariants;
-    const bool scientific = isScientificAnswer(text);
+    const bool scientific = isScientificAnswer(text, mensora::DecimalMark::Point);
     // Exactly the magnitudes from 2^120 up, and every negative count, take
     // the scientific form.
     if (scientific != (std::fabs(value) >= std::ldexp(1.0, 120) || decimals < 0))
         std::abort();
-    if (!isAnswerText(text, decimals))
+    if (!isAnswerText(text, decimals, mensora::DecimalMark::Point))
+        std::abort();
+    // The comma languages see the same digits.
+    if (mensora::formatAnswer(value, decimals, mensora::DecimalMark::Comma) != mensora::withDecimalMark(text, mensora::DecimalMark::Comma))
         std::abort();
     if ((text[text.find_first_not_of(' ')] == '-') != std::signbit(value))
         std::abort();

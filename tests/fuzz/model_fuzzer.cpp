@@ -1,10 +1,11 @@
 // The calculator model with its four pages under random sequences of the
 // events a user can cause: page changes, clicks and keys on the shape
 // lists, focus moves, option boxes, typing and pasting into the entry with
-// the focus, Calculate, Clear and the decimal menu. After every event: at
-// most one shape list has a selection and the shape code is that item's;
-// every answer has the form the answer format gives; every box carries one
-// of the program's texts, and at most one box opens.
+// the focus, Calculate, Clear and the decimal menu, with either decimal
+// mark. After every event: at most one shape list has a selection and the
+// shape code is that item's; every answer has the form the answer format
+// gives; every box carries one of the program's texts, and at most one box
+// opens.
 
 #include "invariants.h"
 #include "core/calculator.h"
@@ -70,8 +71,9 @@ std::u16string pastedText(FuzzedDataProvider& input)
 
 class Session {
 public:
-    explicit Session(int decimals)
-        : calc_({&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()}, boxes_, decimals)
+    Session(int decimals, DecimalMark mark)
+        : calc_({&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()}, boxes_, decimals, mark)
+        , mark_(mark)
         , texts_(invariants::programTexts(calc_))
     {
         answerDecimals_.fill(decimals);
@@ -186,18 +188,25 @@ private:
         int from = std::min(s.anchor, s.caret);
         int to = std::max(s.anchor, s.caret);
 
-        std::u16string inserted;
         if (input.ConsumeBool()) {
-            inserted = pastedText(input);
-        } else {
-            const char16_t key = input.PickValueInArray<char16_t>({u'0', u'1', u'2', u'5', u'9', u'.', 8, 13, u'e'});
-            if (!acceptsTypedCharacter(key, text))
+            const std::u16string pasted = pastedText(input);
+            if (pasted.empty() && from == to)
                 return;
-            if (key == 8 && from == to && from > 0)
-                --from;
-            if (key != 8)
-                inserted.assign(1, key);
+            if (const std::optional<EntryEdit> shown = calc_.entryPasted(page, entry, from, to, pasted)) {
+                const EntryEdit edited = calc_.entryEdited(page, entry, *shown);
+                s = {edited.caret, edited.caret};
+            }
+            return;
         }
+        std::u16string inserted;
+        const char16_t key = input.PickValueInArray<char16_t>({u'0', u'1', u'2', u'5', u'9', u'.', u',', 8, 13, u'e'});
+        const std::optional<char16_t> typed = typedCharacter(key, text, mark_);
+        if (!typed)
+            return;
+        if (*typed == 8 && from == to && from > 0)
+            --from;
+        if (*typed != 8)
+            inserted.assign(1, *typed);
         const int room = calc_.definition(page).maxLength - (length - (to - from));
         inserted.resize(std::min<std::size_t>(inserted.size(), std::max(room, 0)));
         if (inserted.empty() && from == to)
@@ -225,16 +234,17 @@ private:
                 answers_[page] = view.answer;
                 answerDecimals_[page] = calc_.decimals();
             }
-            check(view.answer.empty() || invariants::isAnswerText(view.answer, answerDecimals_[page]));
+            check(view.answer.empty() || invariants::isAnswerText(view.answer, answerDecimals_[page], mark_));
             for (const EntryView& entry : view.entries) {
                 check(static_cast<int>(entry.text.size()) <= calc_.definition(page).maxLength);
-                check(invariants::keepsLeadingZeroRule(entry.text));
+                check(invariants::keepsLeadingZeroRule(entry.text, mark_));
             }
         }
     }
 
     RecordedBoxes boxes_;
     Calculator calc_;
+    DecimalMark mark_;
     invariants::ProgramTexts texts_;
     std::array<std::string, 4> answers_;
     std::array<int, 4> answerDecimals_{};
@@ -248,7 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     // The stored count as read at start: any 32-bit number, mostly 0 to 10.
     const int decimals = input.ConsumeBool() ? input.ConsumeIntegral<int>() : input.ConsumeIntegralInRange(0, 10);
-    Session session(decimals);
+    Session session(decimals, input.ConsumeBool() ? DecimalMark::Comma : DecimalMark::Point);
     while (input.remaining_bytes() > 0)
         session.step(input);
     return 0;

@@ -1,10 +1,12 @@
-// Any bytes, of any length, as the text of an entry. The parse must accept
-// exactly the texts of its grammar, never give NaN, keep the sign it read,
-// and, where the digits and the power of ten are exact in extended
-// precision, give the correctly rounded number bit for bit.
+// Any bytes, of any length, as the text of an entry, read with either
+// decimal mark. The parse must accept exactly the texts of its grammar,
+// never give NaN, keep the sign it read, and, where the digits and the power
+// of ten are exact in extended precision, give the correctly rounded number
+// bit for bit.
 
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -17,7 +19,7 @@ using mensora::Extended;
 namespace {
 
 // The first byte chooses how the rest is read: byte by byte (what a user
-// pastes is mostly ASCII) or as UTF-16 code units.
+// pastes is mostly ASCII) or as UTF-16 code units; and the decimal mark.
 std::u16string entryText(const std::uint8_t* data, std::size_t size)
 {
     std::u16string text;
@@ -47,7 +49,7 @@ struct Reading {
     std::string ascii; // the text, when accepted
 };
 
-Reading read(const std::u16string& text)
+Reading read(const std::u16string& text, mensora::DecimalMark mark)
 {
     Reading r;
     std::size_t i = 0;
@@ -59,7 +61,7 @@ Reading read(const std::u16string& text)
         r.negative = text[i++] == u'-';
     for (; digit(i); ++i)
         ++r.digits;
-    if (i < n && text[i] == u'.') {
+    if (i < n && (text[i] == u'.' || (mark == mensora::DecimalMark::Comma && text[i] == u','))) {
         for (++i; digit(i); ++i) {
             ++r.digits;
             ++r.places;
@@ -82,8 +84,10 @@ Reading read(const std::u16string& text)
             r.exponent = -r.exponent;
     }
     r.accepted = i == n;
-    if (r.accepted)
+    if (r.accepted) {
         r.ascii.assign(text.begin(), text.end());
+        std::replace(r.ascii.begin(), r.ascii.end(), ',', '.');
+    }
     return r;
 }
 
@@ -103,8 +107,9 @@ long double asLongDouble(Extended x)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::u16string text = entryText(data, size);
-    const auto parsed = mensora::parseEntry(text);
-    const Reading reading = read(text);
+    const auto mark = size > 0 && (data[0] & 2) ? mensora::DecimalMark::Comma : mensora::DecimalMark::Point;
+    const auto parsed = mensora::parseEntry(text, mark);
+    const Reading reading = read(text, mark);
     if (parsed.has_value() != reading.accepted)
         std::abort();
     if (!parsed)

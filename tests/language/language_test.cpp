@@ -90,17 +90,58 @@ private slots:
         QCOMPARE(availableLanguages(), (QStringList{u"en"_s, u"de"_s, u"fr"_s, u"es"_s}));
     }
 
-    // The keypad's decimal key of a German, French or Spanish keyboard
-    // types the point; the main keyboard's comma stays refused.
-    void keypadCommaTypesThePoint()
+    // English types the point from the point key and from the keypad's
+    // decimal key, which German, French and Spanish keyboards label with a
+    // comma; the main keyboard's comma stays refused. The comma languages
+    // type the comma from all three.
+    void decimalKeysTypeTheMark_data()
     {
-        NumericEntry entry(nullptr);
+        QTest::addColumn<int>("mark");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("shown");
+        const int point = int(DecimalMark::Point);
+        const int comma = int(DecimalMark::Comma);
+        QTest::newRow("point: main comma") << point << int(Qt::Key_Comma) << u","_s << int(Qt::NoModifier) << u"125"_s;
+        QTest::newRow("point: main point") << point << int(Qt::Key_Period) << u"."_s << int(Qt::NoModifier) << u"12.5"_s;
+        QTest::newRow("point: keypad comma") << point << int(Qt::Key_Comma) << u","_s << int(Qt::KeypadModifier) << u"12.5"_s;
+        QTest::newRow("point: keypad point") << point << int(Qt::Key_Period) << u"."_s << int(Qt::KeypadModifier) << u"12.5"_s;
+        QTest::newRow("comma: main comma") << comma << int(Qt::Key_Comma) << u","_s << int(Qt::NoModifier) << u"12,5"_s;
+        QTest::newRow("comma: main point") << comma << int(Qt::Key_Period) << u"."_s << int(Qt::NoModifier) << u"12,5"_s;
+        QTest::newRow("comma: keypad comma") << comma << int(Qt::Key_Comma) << u","_s << int(Qt::KeypadModifier) << u"12,5"_s;
+        QTest::newRow("comma: keypad point") << comma << int(Qt::Key_Period) << u"."_s << int(Qt::KeypadModifier) << u"12,5"_s;
+    }
+    void decimalKeysTypeTheMark()
+    {
+        QFETCH(int, mark);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(QString, shown);
+        NumericEntry entry(DecimalMark(mark), {}, nullptr);
         QTest::keyClicks(&entry, u"12"_s);
-        QTest::sendKeyEvent(QTest::Click, &entry, Qt::Key_Comma, u","_s, Qt::NoModifier);
-        QCOMPARE(entry.text(), u"12"_s);
-        QTest::sendKeyEvent(QTest::Click, &entry, Qt::Key_Comma, u","_s, Qt::KeypadModifier);
+        QTest::sendKeyEvent(QTest::Click, &entry, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
         QTest::keyClicks(&entry, u"5"_s);
-        QCOMPARE(entry.text(), u"12.5"_s);
+        QCOMPARE(entry.text(), shown);
+    }
+
+    void installedLanguageGivesTheMark_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("mark");
+        QTest::newRow("en") << u"en"_s << int(DecimalMark::Point);
+        for (const char* code : {"de", "fr", "es"})
+            QTest::newRow(code) << QString::fromLatin1(code) << int(DecimalMark::Comma);
+    }
+    void installedLanguageGivesTheMark()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, mark);
+        QVERIFY(installLanguage(language));
+        QCOMPARE(int(decimalMark()), mark);
+        removeLanguage();
+        QCOMPARE(decimalMark(), DecimalMark::Point);
     }
 };
 

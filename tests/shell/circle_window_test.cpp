@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -214,34 +216,68 @@ private slots:
 
     void pasteSkipsTheFilterButNotTheRules()
     {
+        BoxCatcher boxes;
         QApplication::clipboard()->setText(QStringLiteral("0005"));
         QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(entry()->text(), QStringLiteral("5"));
         QCOMPARE(entry()->cursorPosition(), 1);
+        QVERIFY(boxes.boxes.isEmpty());
 
+        // Too long for the entry: refused whole, never cut.
         entry()->clear();
         QApplication::clipboard()->setText(QStringLiteral("12345678901234567890"));
-        entry()->paste();
-        QCOMPARE(entry()->text(), QStringLiteral("123456789012345"));
+        QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entry()->text(), QString());
+        QCOMPARE(boxes.texts(), QStringList{u"The pasted number is longer than this entry can hold."_s});
+        QCOMPARE(boxes.boxes[0].caption, u"Information"_s);
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Information);
     }
 
-    // A leading U+FEFF or U+FFFE is a character like any other: the entry
-    // and the model keep every code unit, neither dropped nor byte-swapped.
-    void pastedMarksStayInEntryAndModel_data()
+    // A leading U+FEFF or U+FFFE makes no number: the paste is refused, and
+    // the entry and the model keep what they had.
+    void pastedMarksAreRefused_data()
     {
         QTest::addColumn<QString>("pasted");
         QTest::newRow("U+FEFF first") << QStringLiteral("\uFEFF12");
         QTest::newRow("U+FFFE first") << QStringLiteral("\uFFFE12");
         QTest::newRow("U+FEFF after a zero") << QStringLiteral("0\uFEFF1");
     }
-    void pastedMarksStayInEntryAndModel()
+    void pastedMarksAreRefused()
     {
         QFETCH(QString, pasted);
+        BoxCatcher boxes;
+        typeInto(entry(), u"7"_s);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
-        const QString expected = pasted.startsWith(u'0') ? pasted.mid(1) : pasted;
-        QCOMPARE(entry()->text(), expected);
-        QCOMPARE(QStringView(ui_->window->calculator().view(0).entries[0].text).toString(), expected);
+        QCOMPARE(entry()->text(), u"7"_s);
+        QCOMPARE(QStringView(ui_->window->calculator().view(0).entries[0].text).toString(), u"7"_s);
+        QCOMPARE(boxes.texts(), QStringList{u"The pasted text is not a number."_s});
+    }
+
+    // The context menu's Paste follows the same rule as Ctrl+V.
+    void contextMenuPasteFollowsTheRule()
+    {
+        BoxCatcher boxes;
+        typeInto(entry(), u"7"_s);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, entry()->rect().center(),
+                                    entry()->mapToGlobal(entry()->rect().center()));
+        QApplication::sendEvent(entry(), &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(u"&Paste"_s))
+                paste = action;
+        }
+        QVERIFY(paste);
+        menu->close();
+        QApplication::clipboard()->setText(u"7 cm"_s);
+        paste->trigger();
+        QCOMPARE(entry()->text(), u"7"_s);
+        QCOMPARE(boxes.texts(), QStringList{u"The pasted text is not a number."_s});
+        QApplication::clipboard()->setText(u"5"_s);
+        paste->trigger();
+        QCOMPARE(entry()->text(), u"75"_s);
     }
 
     // Qt's redo after two undos can put the caret past the end of the
@@ -249,6 +285,7 @@ private slots:
     // text with a blank beyond the maximum length.
     void redoLeavesTheCaretInTheText()
     {
+        BoxCatcher boxes;
         typeInto(entry(), u"77570."_s);
         QApplication::clipboard()->setText(QStringLiteral("0045239"));
         QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
@@ -258,7 +295,13 @@ private slots:
         QCOMPARE(entry()->text(), QStringLiteral("77570."));
         QCOMPARE(entry()->cursorPosition(), 6);
 
+        // Eighteen characters: refused rather than cut to fifteen.
         QApplication::clipboard()->setText(QStringLiteral("123456789012"));
+        QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entry()->text(), QStringLiteral("77570."));
+        QCOMPARE(boxes.texts(), QStringList{u"The pasted number is longer than this entry can hold."_s});
+
+        QApplication::clipboard()->setText(QStringLiteral("123456789"));
         QTest::keyClick(entry(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(entry()->text(), QStringLiteral("77570.123456789"));
     }

@@ -446,12 +446,12 @@ private:
                 if (shown != held)
                     return fail(entry->objectName() + u" shows "_s + codeUnits(shown) + u", not the model's "_s
                         + codeUnits(held));
-                if (shown.size() > definition.maxLength || !invariants::keepsLeadingZeroRule(shown.toStdU16String()))
+                if (shown.size() > definition.maxLength || !invariants::keepsLeadingZeroRule(shown.toStdU16String(), calc.decimalMark()))
                     return fail(entry->objectName() + u" holds "_s + codeUnits(shown));
                 // A caret past the end would make the next paste pad the text.
                 if (entry->cursorPosition() > shown.size())
                     return fail(QStringLiteral("the caret of %1 is at %2, past %3").arg(entry->objectName()).arg(entry->cursorPosition()).arg(codeUnits(shown)));
-                if (!pasted && !invariants::isTypedNumber(shown.toStdU16String()))
+                if (!pasted && !invariants::isTypedNumber(shown.toStdU16String(), calc.decimalMark()))
                     return fail(entry->objectName() + u" holds "_s + codeUnits(shown) + u" from typing alone"_s);
             }
             auto* answer = ui_->find<QLineEdit>(text(names.answer));
@@ -462,7 +462,7 @@ private:
             }
             if (answer->text() != QString::fromStdString(calc.view(page).answer))
                 return fail(answer->objectName() + u" shows "_s + answer->text() + u", not the model's answer"_s);
-            if (!lastAnswer.isEmpty() && !invariants::isAnswerText(lastAnswer.toStdString(), decimals))
+            if (!lastAnswer.isEmpty() && !invariants::isAnswerText(lastAnswer.toStdString(), decimals, calc.decimalMark()))
                 return fail(answer->objectName() + u" shows "_s + lastAnswer);
         }
         if (checkedButtons > 1)

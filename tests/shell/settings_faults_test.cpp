@@ -56,9 +56,9 @@ ExitOutcome startCalculateAndExit(const StoredSettings& read)
     QTest::keyClicks(ui.find("CIRCInput1"), u"2"_s);
     QTest::keyClick(ui.window.get(), Qt::Key_U, Qt::AltModifier);
     const std::string answer = ui.text("CIRCAnswer").toStdString();
-    if (!invariants::isAnswerText(answer, read.decimals))
+    if (!invariants::isAnswerText(answer, read.decimals, DecimalMark::Point))
         qWarning("answer \"%s\" with %d places", answer.c_str(), read.decimals);
-    [&] { QVERIFY(invariants::isAnswerText(answer, read.decimals)); }();
+    [&] { QVERIFY(invariants::isAnswerText(answer, read.decimals, DecimalMark::Point)); }();
 
     QSignalSpy ended(ui.window.get(), &MainForm::endRequested);
     ui.window->findChild<QAction*>(u"Exit1"_s)->trigger();

@@ -1,5 +1,6 @@
 #include "shell/tape.h"
 #include "shell/working_form.h"
+#include "language_checks.h"
 #include "window_fixture.h"
 #include "ui_test_main.h"
 
@@ -185,6 +186,40 @@ private slots:
         QTRY_VERIFY(newestInView());
     }
 
+    // The tape keeps the point, so what a German window recorded reads
+    // right in an English one: the numbers with the point, the title as
+    // it was recorded.
+    void aTapeWrittenInGermanReadsInEnglish()
+    {
+        ui_.reset();
+        SettingsSandbox sandbox;
+        QSettings().setValue(u"Decimal Number"_s, u"2"_s);
+        std::string germanTitle;
+        {
+            const LanguageScope german(u"de"_s);
+            QVERIFY(german.installed);
+            MainForm window(Settings::read());
+            window.show();
+            QTest::keyClicks(window.findChild<QLineEdit*>(u"CIRCInput1"_s), u"2,5"_s);
+            QTest::mouseClick(window.findChild<QPushButton*>(u"CalcButtonCirc"_s), Qt::LeftButton);
+            QCOMPARE(window.findChild<QLineEdit*>(u"CIRCAnswer"_s)->text(), u"15,71"_s);
+            settle(window);
+            QCOMPARE(window.tape()->records().size(), std::size_t(1));
+            germanTitle = window.tape()->records().front().shape;
+        }
+        QFile file(tapePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(",r = 2.5,2,15.71,π × r × 2 = 3.1415926536 × 2.5 × 2 = 15.71\r\n"));
+
+        MainForm window(Settings::read());
+        window.show();
+        window.findChild<QAction*>(u"Working1"_s)->trigger();
+        auto* list = window.workingForm()->findChild<QListWidget*>(u"WorkingRecords"_s);
+        QTRY_COMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text().split(u'\n'),
+                 (QStringList{text(germanTitle), u"r = 2.5"_s, u"π × r × 2"_s, u"= 3.1415926536 × 2.5 × 2"_s, u"= 15.71"_s}));
+    }
+
     void altWOpensTheWindowInFront()
     {
         QTest::keyClick(ui_->window.get(), Qt::Key_W, Qt::AltModifier);
@@ -327,10 +362,10 @@ private slots:
         const auto& tape = ui_->window->tape()->records();
         auto* copy = working->findChild<QPushButton*>(u"CopyWorking"_s);
         copy->click();
-        QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[0], tape[1]}})));
+        QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[0], tape[1]}}, DecimalMark::Point)));
         records()->item(1)->setSelected(true);
         copy->click();
-        QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[1]}})));
+        QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[1]}}, DecimalMark::Point)));
     }
 
     void saveWritesCsvOrText_data()
@@ -351,7 +386,7 @@ private slots:
         QFile saved(folder.filePath(name));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const std::vector<TapeRecord> tape(ui_->window->tape()->records().begin(), ui_->window->tape()->records().end());
-        QCOMPARE(saved.readAll(), QByteArray::fromStdString(plain ? plainText(tape) : csvText(tape)));
+        QCOMPARE(saved.readAll(), QByteArray::fromStdString(plain ? plainText(tape, DecimalMark::Point) : csvText(tape)));
         QVERIFY(working->save(folder.filePath(u"missing/"_s + name)).has_value());
     }
 

@@ -8,13 +8,14 @@
 
 namespace mensora::testing {
 
-// Stands in for an entry control: typed characters pass the key filter,
-// pasted text does not, both are cut to the maximum length, and the change
-// rule runs after every change of the text.
+// Stands in for an entry control: typed characters pass the key filter and
+// stop at the maximum length, a paste is taken only when it leaves a number
+// that fits, and the change rule runs after every change of the text.
 class EntryEditor {
 public:
-    explicit EntryEditor(int maxLength)
+    explicit EntryEditor(int maxLength, DecimalMark mark = DecimalMark::Point)
         : maxLength_(maxLength)
+        , mark_(mark)
     {
     }
 
@@ -29,11 +30,12 @@ public:
     }
     void moveCaret(int caret) { select(caret, caret); }
 
-    void type(char16_t typed)
+    void type(char16_t key)
     {
-        if (!acceptsTypedCharacter(typed, edit_.text))
+        const std::optional<char16_t> typed = typedCharacter(key, edit_.text, mark_);
+        if (!typed)
             return;
-        if (typed == u'\b') {
+        if (*typed == u'\b') {
             if (hasSelection())
                 replaceSelection({});
             else if (edit_.caret > 0) {
@@ -42,9 +44,9 @@ public:
             }
             return;
         }
-        if (typed == u'\t')
+        if (*typed == u'\t')
             return;
-        replaceSelection(std::u16string_view(&typed, 1));
+        replaceSelection(std::u16string_view(&*typed, 1));
     }
 
     void type(std::u16string_view typed)
@@ -53,7 +55,24 @@ public:
             type(c);
     }
 
-    void paste(std::u16string_view pasted) { replaceSelection(pasted); }
+    // The Delete key: the selection, or the character after the caret.
+    void erase()
+    {
+        if (!hasSelection() && edit_.caret < static_cast<int>(edit_.text.size()))
+            select(edit_.caret, edit_.caret + 1);
+        replaceSelection({});
+    }
+
+    PasteOutcome paste(std::u16string_view pasted)
+    {
+        const Paste paste = pasteIntoEntry(edit_.text, std::min(anchor_, edit_.caret), std::max(anchor_, edit_.caret),
+                                           pasted, maxLength_, mark_);
+        if (paste.outcome == PasteOutcome::Taken) {
+            edit_ = paste.edit;
+            anchor_ = edit_.caret;
+        }
+        return paste.outcome;
+    }
 
 private:
     bool hasSelection() const { return anchor_ != edit_.caret; }
@@ -68,11 +87,12 @@ private:
             return;
         edit_.text.replace(from, to - from, inserted);
         edit_.caret = from + static_cast<int>(inserted.size());
-        edit_ = applyChangeRule(edit_);
+        edit_ = applyChangeRule(edit_, mark_);
         anchor_ = edit_.caret;
     }
 
     int maxLength_;
+    DecimalMark mark_;
     int anchor_ = 0;
     EntryEdit edit_;
 };

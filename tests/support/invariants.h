@@ -24,20 +24,25 @@ inline bool allDigits(std::string_view text)
     return std::all_of(text.begin(), text.end(), isDigit);
 }
 
-// The scientific form " d.dE+dddd", with "-" in front of a negative value.
-inline bool isScientificAnswer(std::string_view text)
+inline char markCharacter(DecimalMark mark)
 {
-    return text.size() == 10 && (text[0] == ' ' || text[0] == '-') && isDigit(text[1]) && text[2] == '.'
+    return mark == DecimalMark::Comma ? ',' : '.';
+}
+
+// The scientific form " d.dE+dddd", with "-" in front of a negative value.
+inline bool isScientificAnswer(std::string_view text, DecimalMark mark)
+{
+    return text.size() == 10 && (text[0] == ' ' || text[0] == '-') && isDigit(text[1]) && text[2] == markCharacter(mark)
         && isDigit(text[3]) && text[4] == 'E' && (text[5] == '+' || text[5] == '-') && allDigits(text.substr(6));
 }
 
-// Whether `text` is one the answer format can give with `decimals` places:
-// the scientific form, or fixed point with exactly that many places (counts
-// above 216 act as 216), no leading zero but a lone one, and a blank in
-// front only to make up two characters.
-inline bool isAnswerText(std::string_view text, int decimals)
+// Whether `text` is one the answer format can give with `decimals` places
+// and `mark`: the scientific form, or fixed point with exactly that many
+// places (counts above 216 act as 216), no leading zero but a lone one, and
+// a blank in front only to make up two characters.
+inline bool isAnswerText(std::string_view text, int decimals, DecimalMark mark)
 {
-    if (isScientificAnswer(text))
+    if (isScientificAnswer(text, mark))
         return true;
     if (decimals < 0 || text.size() < 2)
         return false;
@@ -49,7 +54,7 @@ inline bool isAnswerText(std::string_view text, int decimals)
     if (!text.empty() && text[0] == '-')
         text.remove_prefix(1);
     const int places = std::min(decimals, 216);
-    const std::size_t point = text.find('.');
+    const std::size_t point = text.find(markCharacter(mark));
     const std::string_view whole = text.substr(0, point);
     // Below 2^120 the whole part has at most 37 digits, and a carry adds one.
     if (whole.empty() || whole.size() > 38 || !allDigits(whole) || (whole.size() > 1 && whole[0] == '0'))
@@ -60,20 +65,23 @@ inline bool isAnswerText(std::string_view text, int decimals)
     return places > 0 && static_cast<int>(fraction.size()) == places && allDigits(fraction);
 }
 
-// Entry text after the change rule: no leading "0" but a lone one.
-inline bool keepsLeadingZeroRule(std::u16string_view text)
+// Entry text after the change rule: no leading "0" but a lone one, or,
+// with the comma, one before the comma.
+inline bool keepsLeadingZeroRule(std::u16string_view text, DecimalMark mark)
 {
-    return text.size() <= 1 || text[0] != u'0';
+    return text.size() <= 1 || text[0] != u'0' || (mark == DecimalMark::Comma && text[1] == u',');
 }
 
-inline bool isTypedNumber(std::u16string_view text)
+// Digits and at most one mark, the one of the language.
+inline bool isTypedNumber(std::u16string_view text, DecimalMark mark)
 {
-    return std::count(text.begin(), text.end(), u'.') <= 1
-        && std::all_of(text.begin(), text.end(), [](char16_t c) { return c == u'.' || (c >= u'0' && c <= u'9'); });
+    const char16_t point = static_cast<char16_t>(markCharacter(mark));
+    return std::count(text.begin(), text.end(), point) <= 1
+        && std::all_of(text.begin(), text.end(), [point](char16_t c) { return c == point || (c >= u'0' && c <= u'9'); });
 }
 
-// Every text a box may carry: the pages' messages for a missing entry, and
-// the overflow error with its full stop.
+// Every text a box may carry: the pages' messages for a missing entry, the
+// refused pastes, and the overflow error with its full stop.
 struct ProgramTexts {
     std::set<std::string, std::less<>> information;
     std::set<std::string, std::less<>> errors;
@@ -90,6 +98,8 @@ inline ProgramTexts programTexts(const Calculator& calculator)
             }
         }
     }
+    texts.information.emplace(notANumberMessage);
+    texts.information.emplace(tooLongMessage);
     texts.errors.insert(withFullStop(overflowMessage));
     return texts;
 }
