@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev libjpeg-dev libgtest-dev
+    qt6-base-dev libgl-dev libjpeg-dev libgtest-dev libboost-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation fonts-dejavu-core fonts-wine
     desktop-file-utils appstream dpkg-dev file

@@ -2,7 +2,11 @@
 
 #include "core/constants.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <charconv>
+#include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -79,6 +83,116 @@ std::string enclosed(const std::string& text)
     return "(" + text + ")";
 }
 
+using Integer = boost::multiprecision::cpp_int;
+using Rational = boost::multiprecision::cpp_rational;
+
+// Far beyond any exponent a double or an answer is written with.
+constexpr int largestDecimalExponent = 100'000;
+
+// The exact value of a decimal text: an optional sign, digits with an
+// optional point, an optional exponent ("-1.5", "1e-08", "1.2E+0040").
+std::optional<Rational> decimalValue(std::string_view text)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    Integer digits = 0;
+    int places = 0;
+    bool anyDigit = false;
+    bool point = false;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            digits = digits * 10 + (c - '0');
+            anyDigit = true;
+            places += point ? 1 : 0;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    int exponent = 0;
+    if (i < text.size()) {
+        if (text[i] != 'e' && text[i] != 'E')
+            return std::nullopt;
+        std::string_view rest = text.substr(i + 1);
+        if (!rest.empty() && rest.front() == '+')
+            rest.remove_prefix(1);
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), exponent);
+        if (error != std::errc() || end != rest.data() + rest.size() || std::abs(exponent) > largestDecimalExponent)
+            return std::nullopt;
+    }
+    const int power = exponent - places;
+    const Integer scale = boost::multiprecision::pow(Integer(10), static_cast<unsigned>(std::abs(power)));
+    const Rational value = power >= 0 ? Rational(digits * scale) : Rational(digits, scale);
+    return negative ? Rational(-value) : value;
+}
+
+// The rational square root of a square of a rational; nothing otherwise.
+std::optional<Rational> exactRoot(const Rational& value)
+{
+    if (value < 0)
+        return std::nullopt;
+    const Integer top = boost::multiprecision::numerator(value);
+    const Integer bottom = boost::multiprecision::denominator(value);
+    const Integer topRoot = boost::multiprecision::sqrt(top);
+    const Integer bottomRoot = boost::multiprecision::sqrt(bottom);
+    if (topRoot * topRoot != top || bottomRoot * bottomRoot != bottom)
+        return std::nullopt;
+    return Rational(topRoot, bottomRoot);
+}
+
+// The expression's exact value, read from the texts it is printed with;
+// nothing when a root is irrational or a divisor is zero.
+std::optional<Rational> exactValue(const Expression& expression, const std::array<std::string, 3>& entryTexts)
+{
+    std::vector<Rational> stack;
+    const auto push = [&](std::string_view text) {
+        std::optional<Rational> value = decimalValue(text);
+        if (value)
+            stack.push_back(std::move(*value));
+        return value.has_value();
+    };
+    for (const Token& token : expression.tokens()) {
+        if (token.step == Step::Entry) {
+            if (!push(entryTexts[token.entry]))
+                return std::nullopt;
+        } else if (token.step == Step::Number) {
+            if (!push(shortestText(token.number)))
+                return std::nullopt;
+        } else if (isConstant(token.step)) {
+            if (!push(constantText(token.step, ConstantStyle::Digits)))
+                return std::nullopt;
+        } else if (token.step == Step::SquareRoot) {
+            std::optional<Rational> root = exactRoot(stack.back());
+            if (!root)
+                return std::nullopt;
+            stack.back() = std::move(*root);
+        } else {
+            const Rational right = std::move(stack.back());
+            stack.pop_back();
+            Rational& left = stack.back();
+            if (token.step == Step::Add)
+                left += right;
+            else if (token.step == Step::Subtract)
+                left -= right;
+            else if (token.step == Step::Multiply)
+                left *= right;
+            else if (right == 0)
+                return std::nullopt;
+            else
+                left /= right;
+        }
+    }
+    if (stack.empty())
+        return std::nullopt;
+    return stack.back();
+}
+
 } // namespace
 
 Extended Expression::evaluate(const Measures& x) const
@@ -150,6 +264,13 @@ std::string printExpression(const Expression& expression, const std::array<std::
         }
     }
     return stack.empty() ? std::string() : stack.back().text;
+}
+
+bool isExactValue(std::string_view shown, const Expression& expression, const std::array<std::string, 3>& entryTexts)
+{
+    const std::optional<Rational> answer = decimalValue(shown);
+    const std::optional<Rational> exact = exactValue(expression, entryTexts);
+    return answer && exact && *answer == *exact;
 }
 
 } // namespace mensora

@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace mensora {
 
@@ -110,5 +111,12 @@ enum class ConstantStyle {
 // grouping differs from that reading; √ encloses its operand. Entries are
 // written as `entryTexts` gives them, plain numbers in their shortest form.
 std::string printExpression(const Expression& expression, const std::array<std::string, 3>& entryTexts, ConstantStyle style);
+
+// Whether `shown`, a decimal text such as the answer field holds, is
+// exactly the value of the expression as printExpression writes it in
+// digits: every number, the constants included, taken as the decimal it is
+// written as, and the operations done in exact rational arithmetic. A
+// square root is exact only of the square of a rational.
+bool isExactValue(std::string_view shown, const Expression& expression, const std::array<std::string, 3>& entryTexts);
 
 } // namespace mensora

@@ -324,19 +324,23 @@ std::optional<ReadTape> readTape(std::string_view text)
 std::vector<std::string> recordLines(const TapeRecord& record, DecimalMark mark)
 {
     std::vector<std::string> lines = {record.shape, withDecimalMark(record.measures, mark)};
-    // "letters = numbers = answer": each step of the working on a line of
-    // its own.
-    constexpr std::string_view step = " = ";
+    // "letters = numbers = answer", or "≈ answer" where it is rounded: each
+    // step of the working on a line of its own, led by its relation.
+    constexpr std::string_view equal = " = ";
+    constexpr std::string_view approximate = " \u2248 ";
     const std::string working = withDecimalMark(record.working.empty() ? "= " + record.answer : record.working, mark);
     std::string_view rest = working;
     std::string lead;
     for (;;) {
-        const std::size_t end = rest.find(step);
+        const std::size_t equalAt = rest.find(equal);
+        const std::size_t approximateAt = rest.find(approximate);
+        const std::size_t end = std::min(equalAt, approximateAt);
         lines.push_back(lead + std::string(rest.substr(0, end)));
         if (end == std::string_view::npos)
             break;
-        rest.remove_prefix(end + step.size());
-        lead = "= ";
+        const std::string_view relation = end == equalAt ? equal : approximate;
+        rest.remove_prefix(end + relation.size());
+        lead = std::string(relation.substr(1));
     }
     return lines;
 }

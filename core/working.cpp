@@ -71,8 +71,10 @@ std::string workingText(const ShownAnswer& shown)
     std::string_view answer = shown.answer;
     while (!answer.empty() && answer.front() == ' ')
         answer.remove_prefix(1);
+    // "=" only where the answer shown is the exact value of what is written.
+    const std::string_view relation = isExactValue(answer, formula, numbers) ? " = " : " \u2248 ";
     return printExpression(formula, letters, ConstantStyle::Letters) + " = "
-        + printExpression(formula, numbers, ConstantStyle::Digits) + " = " + std::string(answer);
+        + printExpression(formula, numbers, ConstantStyle::Digits) + std::string(relation) + std::string(answer);
 }
 
 } // namespace mensora

@@ -32,7 +32,9 @@ std::string shortestNumber(double value);
 // "a = 45; r = 10".
 std::string measuresText(const ShownAnswer& shown);
 
-// The formula in letters, then with the numbers put in, then the answer.
+// The formula in letters, then with the numbers put in, then the answer:
+// "= answer" where the answer is exactly the value of the numbers as
+// written, "≈ answer" where it is rounded.
 std::string workingText(const ShownAnswer& shown);
 
 } // namespace mensora

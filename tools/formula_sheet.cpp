@@ -101,7 +101,9 @@ int main(int argc, char** argv)
            "The working is done in the order written: × and ÷ before + and −, from\n"
            "left to right, and what is in parentheses first; √ is the square root of\n"
            "all that its parentheses hold. Each example gives the formula, the same\n"
-           "with the numbers put in, and the answer with 2 decimal places.\n\n"
+           "with the numbers put in, and the answer with 2 decimal places: after \"=\"\n"
+           "where it is exactly the value of the numbers as written, after \"≈\" where\n"
+           "it is rounded.\n\n"
            "This sheet is made from the program's own tables by the `formula_sheet`\n"
            "program of the build; see the README.\n";
     for (const SheetPage& sheetPage : sheetPages) {
