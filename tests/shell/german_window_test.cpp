@@ -246,7 +246,7 @@ private slots:
         QTRY_COMPARE(list->count(), 1);
         const QStringList lines = list->item(0)->text().split(u'\n');
         QCOMPARE(lines.mid(1), (QStringList{mark(u"r = 2.5"_s), u"π × r × 2"_s, mark(u"= 3.1415926536 × 2.5 × 2"_s),
-                                           mark(u"= 15.71"_s)}));
+                                           mark(u"≈ 15.71"_s)}));
         QCOMPARE(working->recordsText(), lines.join(u'\n') + u'\n');
         const TapeRecord& record = ui.window->tape()->records().back();
         QCOMPARE(QString::fromStdString(record.measures), u"r = 2.5"_s);

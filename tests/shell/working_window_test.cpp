@@ -217,7 +217,7 @@ private slots:
         auto* list = window.workingForm()->findChild<QListWidget*>(u"WorkingRecords"_s);
         QTRY_COMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text().split(u'\n'),
-                 (QStringList{text(germanTitle), u"r = 2.5"_s, u"π × r × 2"_s, u"= 3.1415926536 × 2.5 × 2"_s, u"= 15.71"_s}));
+                 (QStringList{text(germanTitle), u"r = 2.5"_s, u"π × r × 2"_s, u"= 3.1415926536 × 2.5 × 2"_s, u"≈ 15.71"_s}));
     }
 
     void altWOpensTheWindowInFront()
