@@ -448,7 +448,7 @@ private slots:
         QVERIFY2(questions.first().contains(file), qPrintable(questions.first()));
         QVERIFY(existing.open(QIODevice::ReadOnly));
         const std::vector<TapeRecord> tape(ui_->window->tape()->records().begin(), ui_->window->tape()->records().end());
-        const QByteArray saved = QByteArray::fromStdString(file.endsWith(u".txt"_s) ? plainText(tape) : csvText(tape));
+        const QByteArray saved = QByteArray::fromStdString(file.endsWith(u".txt"_s) ? plainText(tape, DecimalMark::Point) : csvText(tape));
         QCOMPARE(existing.readAll(), answer == QMessageBox::Yes ? saved : QByteArray("a pupil's own work\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
     }
