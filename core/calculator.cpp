@@ -92,7 +92,7 @@ void Calculator::showPictures(int page, const std::array<std::string_view, 3>& p
 void Calculator::showShape(int page, const ShapeDefinition& shape)
 {
     PageView& view = views_[page];
-    view.title = shape.title;
+    view.title = shownTitle(shape, optionTicked(page, shape));
     for (int entry = 0; entry < 3; ++entry) {
         view.entries[entry].text.clear();
         view.entries[entry].visible = entry < shape.visibleEntries;
@@ -181,6 +181,7 @@ void Calculator::optionClicked(int page, int option)
             continue;
         showPictures(page, shape.pictures, !view.optionChecked[option]);
         showPictures(page, shape.optionPictures, view.optionChecked[option]);
+        view.title = shownTitle(shape, view.optionChecked[option]);
     }
     focusMoved(entryFocus(page));
 }

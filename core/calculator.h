@@ -44,7 +44,7 @@ struct PageView {
     int selectedIndex = -1;
     std::array<EntryView, 3> entries;
     std::array<std::string_view, 3> captions;
-    std::string_view title;
+    TranslatableText title;
     std::string answer;
     std::string_view description;
     std::vector<bool> pictureVisible; // in the order of the page's pictures

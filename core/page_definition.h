@@ -55,11 +55,23 @@ struct ShapeDefinition {
     bool focusEntryAfterAnswer = true;
     bool setUpFocusesEntry = true;
     // A shape with an option box shows `optionPictures` and computes
-    // `optionFormula` while the box is ticked.
+    // `optionFormula` while the box is ticked. While it is unticked, the
+    // title is `untickedTitle` where one is given: the same English, filed
+    // apart for the languages that name the curved surface apart from the
+    // whole.
     std::optional<int> option = std::nullopt;
     std::array<std::string_view, 3> optionPictures = {};
     Expression optionFormula = {};
+    TranslatableText untickedTitle = {};
 };
+
+// The title a shape shows with its option box ticked or not.
+constexpr TranslatableText shownTitle(const ShapeDefinition& shape, bool optionTicked)
+{
+    if (shape.option && !optionTicked && !shape.untickedTitle.text.empty())
+        return shape.untickedTitle;
+    return {.text = shape.title};
+}
 
 struct PictureDefinition {
     std::string_view name = {};

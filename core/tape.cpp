@@ -174,9 +174,9 @@ std::string captionText(std::string_view caption)
     return std::string(trimmed(text));
 }
 
-TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption)
+TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption, std::string_view title)
 {
-    return {std::move(time), captionText(tabCaption), std::string(shown.shape->title), measuresText(shown),
+    return {std::move(time), captionText(tabCaption), std::string(title), measuresText(shown),
             shown.decimals, std::string(trimmed(shown.answer)), workingText(shown), {}};
 }
 

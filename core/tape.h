@@ -41,8 +41,8 @@ inline constexpr std::string_view tapeHeader = "time,page,shape,measures,decimal
 std::string captionText(std::string_view caption);
 
 // The record of an answer that a page showed, at `time`, on the page whose
-// tab reads `tabCaption`.
-TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption);
+// tab reads `tabCaption`, under the title `title` as the page showed it.
+TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption, std::string_view title);
 
 // The header line, with the `later` columns after the seven, and its CR LF.
 std::string csvHeader(std::span<const std::string> later = {});

@@ -102,7 +102,8 @@ inline constexpr ShapeDefinition shapes[] = {
         .focusEntryAfterAnswer = false,
     },
     {
-        // The curved side only, or with both ends while "with ends" is ticked.
+        // The curved side only, or with both ends while "with ends" is ticked;
+        // other languages name the curved side in the title.
         .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Cylinder"),
         .code = 5555,
         .title = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cylinder"),
@@ -116,6 +117,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .option = withEnds,
         .optionPictures = {"cylinder2w", "FormulaImageC5b"},
         .optionFormula = (P2 * x1) * (x1 + x2),
+        .untickedTitle = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cylinder", "the curved surface alone, without the ends")},
     },
     {
         .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Sphere"),
@@ -141,6 +143,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .option = withBase,
         .optionPictures = {"Cone2b", "FormulaImageC7b"},
         .optionFormula = coneSide + ((P * x1) * x1),
+        .untickedTitle = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cone", "the curved surface alone, without the base")},
     },
     {
         // A ring torus from r, the radius of the circle through the middle

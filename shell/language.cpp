@@ -107,14 +107,16 @@ DecimalMark decimalMark()
     return QLocale(installedCode()).decimalPoint() == QStringLiteral(",") ? DecimalMark::Comma : DecimalMark::Point;
 }
 
-QString pageText(std::string_view context, std::string_view english)
+QString pageText(std::string_view context, std::string_view english, std::string_view disambiguation)
 {
     const std::string source(english);
     const std::string page(context);
-    const QString shown = QCoreApplication::translate(page.c_str(), source.c_str());
+    const std::string comment(disambiguation);
+    const char* filedUnder = comment.empty() ? nullptr : comment.c_str();
+    const QString shown = QCoreApplication::translate(page.c_str(), source.c_str(), filedUnder);
     if (shown != QString::fromUtf8(source))
         return shown;
-    return QCoreApplication::translate("Shapes", source.c_str());
+    return QCoreApplication::translate("Shapes", source.c_str(), filedUnder);
 }
 
 } // namespace mensora

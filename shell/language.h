@@ -35,7 +35,8 @@ void removeLanguage();
 DecimalMark decimalMark();
 
 // A text of the page tables in the installed language: looked up under the
-// page's context, then among the texts that several pages share.
-QString pageText(std::string_view context, std::string_view english);
+// page's context, then among the texts that several pages share. A text
+// with a disambiguation is looked up under it.
+QString pageText(std::string_view context, std::string_view english, std::string_view disambiguation = {});
 
 } // namespace mensora

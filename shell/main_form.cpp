@@ -303,9 +303,9 @@ void MainForm::recordShownAnswers()
     Tape& tape = openTape();
     for (const ShownAnswer& shown : std::exchange(unrecorded_, {})) {
         // The record keeps the page and the title as the window showed them.
-        TapeRecord record = tapeRecord(shown, Tape::timeNow(), pageControl_->tabText(shown.page).toStdString());
-        record.shape = pageText(calculator_.definition(shown.page).textContext, record.shape).toStdString();
-        tape.add(record);
+        const TranslatableText title = shownTitle(*shown.shape, shown.optionTicked);
+        const QString titleShown = pageText(calculator_.definition(shown.page).textContext, title.text, title.disambiguation);
+        tape.add(tapeRecord(shown, Tape::timeNow(), pageControl_->tabText(shown.page).toStdString(), titleShown.toStdString()));
     }
 }
 

@@ -63,7 +63,7 @@ PageBinding::PageBinding(Calculator& calculator, int page, QWidget* sheet, std::
     }
     for (int index = 0; index < static_cast<int>(definition_.options.size()); ++index) {
         const OptionLayout& option = layout_.options[index];
-        auto* box = placed(new QCheckBox(translated(definition_.options[index].caption), sheet), option.name, option.place);
+        auto* box = placed(new OptionBox(translated(definition_.options[index].caption), sheet), option.name, option.place);
         // Toggled, not clicked: a screen reader's toggle action clicks nothing.
         connect(box, &QCheckBox::toggled, this, [this, index] {
             if (!mirroring_)
@@ -189,7 +189,12 @@ void PageBinding::buildButtons(QWidget* sheet)
 
 QString PageBinding::translated(std::string_view english) const
 {
-    return english.empty() ? QString() : pageText(definition_.textContext, english);
+    return translated(TranslatableText{.text = english});
+}
+
+QString PageBinding::translated(const TranslatableText& text) const
+{
+    return text.text.empty() ? QString() : pageText(definition_.textContext, text.text, text.disambiguation);
 }
 
 template <typename Action>

@@ -49,6 +49,7 @@ private:
     void act(Action action);
     // A text of the page's table in the language installed.
     QString translated(std::string_view english) const;
+    QString translated(const TranslatableText& text) const;
 
     Calculator& calculator_;
     const int page_;

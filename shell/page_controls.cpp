@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QTextBlock>
@@ -388,6 +389,28 @@ bool AcceleratedButton::event(QEvent* event)
         return true;
     }
     return QPushButton::event(event);
+}
+
+namespace {
+
+class WindowsCheckGapStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_CheckBoxLabelSpacing)
+            return 4;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+OptionBox::OptionBox(const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent)
+{
+    auto* style = new WindowsCheckGapStyle;
+    style->setParent(this);
+    setStyle(style);
 }
 
 } // namespace mensora

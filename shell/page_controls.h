@@ -3,6 +3,7 @@
 #include "core/entry_rules.h"
 #include "shell/page_layout.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +138,15 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+};
+
+// An option box of a page. Its width was measured for Windows, which leaves
+// a gap of a few pixels between the box and its caption; it keeps that gap
+// in every style, so the caption has the room it was given.
+class OptionBox : public QCheckBox {
+    Q_OBJECT
+public:
+    OptionBox(const QString& caption, QWidget* parent);
 };
 
 } // namespace mensora

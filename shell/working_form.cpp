@@ -63,22 +63,24 @@ QFont titleFont(QFont font)
     return font;
 }
 
-// The room a record's lines take in `font`. Measured once, as the item is
-// made, and kept as its size hint: the list asks for every item's size
-// whenever one is added or removed, and measuring the whole tape each time
-// would hold up every answer.
-QSize recordSize(const QStringList& lines, const QFont& font)
+// The room a record's note and lines take in `font`. Measured once, as the
+// item is made, and kept as its size hint: the list asks for every item's
+// size whenever one is added or removed, and measuring the whole tape each
+// time would hold up every answer.
+QSize recordSize(const QString& note, const QStringList& lines, const QFont& font)
 {
     const QFontMetrics bold(titleFont(font));
-    int width = 0;
+    const QFontMetrics plain(font);
+    int width = plain.horizontalAdvance(note);
     for (const QString& line : lines)
         width = std::max(width, bold.horizontalAdvance(line));
-    return {width + 2 * recordMargin, static_cast<int>(lines.size()) * QFontMetrics(font).lineSpacing() + 2 * recordMargin};
+    const auto lineCount = static_cast<int>(lines.size()) + 1;
+    return {width + 2 * recordMargin, lineCount * plain.lineSpacing() + 2 * recordMargin};
 }
 
-// Draws a record as its lines: the title in bold with the time and page
-// beside it in grey as far as they fit, then the measures and the working,
-// the answer in bold.
+// Draws a record: the time and page in grey on a line of their own, where
+// they have their room in every language beside the longest title, then
+// the title in bold, the measures and the working, the answer in bold.
 class RecordDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -99,18 +101,13 @@ public:
         line.setHeight(option.fontMetrics.lineSpacing());
         const QFont bold = titleFont(option.font);
         painter->save();
-        painter->setFont(bold);
-        painter->setPen(option.palette.color(ink));
-        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text.value(0));
-        const int noteSpace = line.width() - QFontMetrics(bold).horizontalAdvance(text.value(0)) - 2 * recordMargin;
-        const QString shortNote = option.fontMetrics.elidedText(index.data(noteRole).toString(), Qt::ElideRight, noteSpace);
         painter->setFont(option.font);
         painter->setPen(option.palette.color(selected ? ink : QPalette::PlaceholderText));
-        painter->drawText(line, Qt::AlignRight | Qt::AlignVCenter, shortNote);
+        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, index.data(noteRole).toString());
         painter->setPen(option.palette.color(ink));
-        for (qsizetype i = 1; i < text.size(); ++i) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
             line.translate(0, line.height());
-            painter->setFont(i + 1 == text.size() ? bold : option.font);
+            painter->setFont(i == 0 || i + 1 == text.size() ? bold : option.font);
             painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text[i]);
         }
         painter->restore();
@@ -241,9 +238,10 @@ void WorkingForm::addNewest()
 void WorkingForm::appendItem(const TapeRecord& record)
 {
     const QStringList text = lines(record, mark_);
+    const QString recordNote = note(record);
     auto* item = new QListWidgetItem(text.join(u'\n'), list_);
-    item->setData(noteRole, note(record));
-    item->setSizeHint(recordSize(text, list_->font()));
+    item->setData(noteRole, recordNote);
+    item->setSizeHint(recordSize(recordNote, text, list_->font()));
 }
 
 void WorkingForm::showNotice()

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Diagram: a trapezium with its top b1, its bottom b2 and its perpendicular height h</source>
-        <translation>Skizze: ein Trapez mit seiner oberen Seite b1, seiner unteren Seite b2 und seiner Höhe h</translation>
+        <translation>Skizze: ein Trapez mit seiner oberen Seite b1, seiner Grundseite b2 und seiner Höhe h</translation>
     </message>
     <message>
         <source>Diagram: a rhombus with its diagonals d1 and d2</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>b2 = length of bottom</source>
-        <translation>b2 = untere Seite</translation>
+        <translation>b2 = Grundseite</translation>
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>A quadrilateral having two parallel sides of unequal length.</source>
@@ -275,8 +275,8 @@
         <translation>Formel: 2 pi r</translation>
     </message>
     <message>
-        <source>Formula: circumference divided by pi</source>
-        <translation>Formel: Umfang geteilt durch pi</translation>
+        <source>Formula: c divided by pi</source>
+        <translation>Formel: c geteilt durch pi</translation>
     </message>
     <message>
         <source>Circumference</source>
@@ -505,11 +505,11 @@
     </message>
     <message>
         <source>with ends</source>
-        <translation>mit Deckel</translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <source>with base</source>
-        <translation>mit Boden</translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <source>Cube</source>
@@ -578,6 +578,16 @@
     <message>
         <source>Surface Area of a Torus</source>
         <translation>Oberfläche eines Torus</translation>
+    </message>
+    <message>
+        <source>Surface Area of a Cylinder</source>
+        <comment>the curved surface alone, without the ends</comment>
+        <translation>Mantelfläche eines Zylinders</translation>
+    </message>
+    <message>
+        <source>Surface Area of a Cone</source>
+        <comment>the curved surface alone, without the base</comment>
+        <translation>Mantelfläche eines Kegels</translation>
     </message>
 </context>
 <context>
@@ -684,7 +694,7 @@
     </message>
     <message>
         <source>Volume of a Cube</source>
-        <translation>Rauminhalt eines Würfels</translation>
+        <translation>Volumen eines Würfels</translation>
     </message>
     <message>
         <source>Cuboid</source>
@@ -692,7 +702,7 @@
     </message>
     <message>
         <source>Volume of a Cuboid</source>
-        <translation>Rauminhalt eines Quaders</translation>
+        <translation>Volumen eines Quaders</translation>
     </message>
     <message>
         <source>Prism</source>
@@ -700,7 +710,7 @@
     </message>
     <message>
         <source>Volume of a Prism</source>
-        <translation>Rauminhalt eines Prismas</translation>
+        <translation>Volumen eines Prismas</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -708,7 +718,7 @@
     </message>
     <message>
         <source>Volume of a Pyramid</source>
-        <translation>Rauminhalt einer Pyramide</translation>
+        <translation>Volumen einer Pyramide</translation>
     </message>
     <message>
         <source>Cylinder</source>
@@ -716,7 +726,7 @@
     </message>
     <message>
         <source>Volume of a Cylinder</source>
-        <translation>Rauminhalt eines Zylinders</translation>
+        <translation>Volumen eines Zylinders</translation>
     </message>
     <message>
         <source>Sphere</source>
@@ -724,7 +734,7 @@
     </message>
     <message>
         <source>Volume of a Sphere</source>
-        <translation>Rauminhalt einer Kugel</translation>
+        <translation>Volumen einer Kugel</translation>
     </message>
     <message>
         <source>Cone</source>
@@ -732,7 +742,7 @@
     </message>
     <message>
         <source>Volume of a Cone</source>
-        <translation>Rauminhalt eines Kegels</translation>
+        <translation>Volumen eines Kegels</translation>
     </message>
     <message>
         <source>Truncated Cone</source>
@@ -740,7 +750,7 @@
     </message>
     <message>
         <source>Volume of a Truncated Cone</source>
-        <translation>Rauminhalt eines Kegelstumpfs</translation>
+        <translation>Volumen eines Kegelstumpfs</translation>
     </message>
     <message>
         <source>d1 = smaller radius</source>
@@ -768,7 +778,7 @@
     </message>
     <message>
         <source>Volume of a Barrel</source>
-        <translation>Rauminhalt eines Fasses</translation>
+        <translation>Volumen eines Fasses</translation>
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>A cylinder type vessel with bulging sides and flat circular ends.</source>
@@ -780,7 +790,7 @@
     </message>
     <message>
         <source>Volume of a Torus</source>
-        <translation>Rauminhalt eines Torus</translation>
+        <translation>Volumen eines Torus</translation>
     </message>
     <message>
         <source> Put your figure in here </source>
@@ -842,7 +852,7 @@
     </message>
     <message>
         <source>Circle, Area, Surface Area and Volume.</source>
-        <translation>Kreis, Flächeninhalt, Oberfläche und Rauminhalt.</translation>
+        <translation>Kreis, Flächeninhalt, Oberfläche und Volumen.</translation>
     </message>
     <message>
         <source>For the calculations used in this program &quot;Pi&quot; has</source>
@@ -909,7 +919,7 @@
     </message>
     <message>
         <source>     Volume     </source>
-        <translation>     Rauminhalt     </translation>
+        <translation>     Volumen     </translation>
     </message>
     <message>
         <source>     About the Author     </source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Diagram: a trapezium with its top b1, its bottom b2 and its perpendicular height h</source>
-        <translation>Figura: un trapecio con su base superior b1, su base inferior b2 y su altura h</translation>
+        <translation>Figura: un trapecio con su base menor b1, su base mayor b2 y su altura h</translation>
     </message>
     <message>
         <source>Diagram: a rhombus with its diagonals d1 and d2</source>
@@ -209,11 +209,11 @@
     </message>
     <message>
         <source>b1 = length of top</source>
-        <translation>b1 = base superior</translation>
+        <translation>b1 = base menor</translation>
     </message>
     <message>
         <source>b2 = length of bottom</source>
-        <translation>b2 = base inferior</translation>
+        <translation>b2 = base mayor</translation>
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>A quadrilateral having two parallel sides of unequal length.</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Please input the length of the top!</source>
-        <translation>¡Introduce la longitud de la base superior!</translation>
+        <translation>¡Introduce la longitud de la base menor!</translation>
     </message>
     <message>
         <source>Rhombus</source>
@@ -268,23 +268,23 @@
     </message>
     <message>
         <source>Diagram: a circle with an arrow running round its circumference</source>
-        <translation>Figura: un círculo con una flecha que recorre su perímetro</translation>
+        <translation>Figura: un círculo con una flecha que recorre su circunferencia</translation>
     </message>
     <message>
         <source>Formula: 2 pi r</source>
         <translation>Fórmula: 2 pi r</translation>
     </message>
     <message>
-        <source>Formula: circumference divided by pi</source>
-        <translation>Fórmula: perímetro dividido entre pi</translation>
+        <source>Formula: c divided by pi</source>
+        <translation>Fórmula: c dividido entre pi</translation>
     </message>
     <message>
         <source>Circumference</source>
-        <translation>Perímetro</translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Circumference of a Circle</source>
-        <translation>Perímetro de un círculo</translation>
+        <translation>Longitud de la circunferencia</translation>
     </message>
     <message>
         <source>r = length of radius</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source><byte value="xd"/>A circle is a shape with all points the same distance from its center.The distance around a circle is called its circumference.</source>
-        <translation><byte value="xd"/>Una circunferencia es una línea cuyos puntos están todos a la misma distancia de su centro. Su longitud es el perímetro del círculo.</translation>
+        <translation><byte value="xd"/>Una circunferencia es una línea cuyos puntos están todos a la misma distancia de su centro. La medida de esta línea se llama longitud de la circunferencia.</translation>
     </message>
     <message>
         <source>Please input the length of the radius!</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>c = circumference</source>
-        <translation>c = perímetro</translation>
+        <translation>c = long. circunferencia</translation>
     </message>
     <message>
         <source><byte value="xd"/>The diameter is a straight line passing through<byte value="xd"/>the centre of a circle from one side to the other.</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>Please input the length of the circumference!</source>
-        <translation>¡Introduce el perímetro!</translation>
+        <translation>¡Introduce la longitud de la circunferencia!</translation>
     </message>
 </context>
 <context>
@@ -505,11 +505,11 @@
     </message>
     <message>
         <source>with ends</source>
-        <translation>con bases</translation>
+        <translation>área total</translation>
     </message>
     <message>
         <source>with base</source>
-        <translation>con base</translation>
+        <translation>área total</translation>
     </message>
     <message>
         <source>Cube</source>
@@ -579,6 +579,16 @@
         <source>Surface Area of a Torus</source>
         <translation>Área de un toro</translation>
     </message>
+    <message>
+        <source>Surface Area of a Cylinder</source>
+        <comment>the curved surface alone, without the ends</comment>
+        <translation>Área lateral de un cilindro</translation>
+    </message>
+    <message>
+        <source>Surface Area of a Cone</source>
+        <comment>the curved surface alone, without the base</comment>
+        <translation>Área lateral de un cono</translation>
+    </message>
 </context>
 <context>
     <name>VolumePage</name>
@@ -616,7 +626,7 @@
     </message>
     <message>
         <source>Diagram: a barrel with its end diameter d1, its greatest diameter d2 and its height h</source>
-        <translation>Figura: un barril con el diámetro d1 de sus tapas, su diámetro mayor d2 y su altura h</translation>
+        <translation>Figura: un tonel con el diámetro d1 de sus tapas, su diámetro mayor d2 y su altura h</translation>
     </message>
     <message>
         <source>Diagram: a torus cut in half, with the thickness h of its tube, the diameter d1 of its hole and its outer diameter d2</source>
@@ -764,11 +774,11 @@
     </message>
     <message>
         <source>Barrel</source>
-        <translation>Barril</translation>
+        <translation>Tonel</translation>
     </message>
     <message>
         <source>Volume of a Barrel</source>
-        <translation>Volumen de un barril</translation>
+        <translation>Volumen de un tonel</translation>
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>A cylinder type vessel with bulging sides and flat circular ends.</source>
@@ -897,7 +907,7 @@
     <name>mensora::MainForm</name>
     <message>
         <source>    Circum&amp;ference &amp;&amp; Diameter   </source>
-        <translation>    Perí&amp;metro y diámetro   </translation>
+        <translation>    &amp;Longitud y diámetro   </translation>
     </message>
     <message>
         <source>     Area     </source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Diagram: a trapezium with its top b1, its bottom b2 and its perpendicular height h</source>
-        <translation>Figure&#xa0;: un trapèze avec sa base du haut b1, sa base du bas b2 et sa hauteur h</translation>
+        <translation>Figure&#xa0;: un trapèze avec sa petite base b1, sa grande base b2 et sa hauteur h</translation>
     </message>
     <message>
         <source>Diagram: a rhombus with its diagonals d1 and d2</source>
@@ -209,11 +209,11 @@
     </message>
     <message>
         <source>b1 = length of top</source>
-        <translation>b1 = base du haut</translation>
+        <translation>b1 = petite base</translation>
     </message>
     <message>
         <source>b2 = length of bottom</source>
-        <translation>b2 = base du bas</translation>
+        <translation>b2 = grande base</translation>
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>A quadrilateral having two parallel sides of unequal length.</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Please input the length of the top!</source>
-        <translation>Veuillez saisir la longueur de la base du haut&#xa0;!</translation>
+        <translation>Veuillez saisir la longueur de la petite base&#xa0;!</translation>
     </message>
     <message>
         <source>Rhombus</source>
@@ -275,8 +275,8 @@
         <translation>Formule&#xa0;: 2 pi r</translation>
     </message>
     <message>
-        <source>Formula: circumference divided by pi</source>
-        <translation>Formule&#xa0;: périmètre divisé par pi</translation>
+        <source>Formula: c divided by pi</source>
+        <translation>Formule&#xa0;: c divisé par pi</translation>
     </message>
     <message>
         <source>Circumference</source>
@@ -505,11 +505,11 @@
     </message>
     <message>
         <source>with ends</source>
-        <translation>fermé</translation>
+        <translation>aire totale</translation>
     </message>
     <message>
         <source>with base</source>
-        <translation>avec base</translation>
+        <translation>aire totale</translation>
     </message>
     <message>
         <source>Cube</source>
@@ -578,6 +578,16 @@
     <message>
         <source>Surface Area of a Torus</source>
         <translation>Aire d&apos;un tore</translation>
+    </message>
+    <message>
+        <source>Surface Area of a Cylinder</source>
+        <comment>the curved surface alone, without the ends</comment>
+        <translation>Aire latérale d&apos;un cylindre</translation>
+    </message>
+    <message>
+        <source>Surface Area of a Cone</source>
+        <comment>the curved surface alone, without the base</comment>
+        <translation>Aire latérale d&apos;un cône</translation>
     </message>
 </context>
 <context>
@@ -897,7 +907,7 @@
     <name>mensora::MainForm</name>
     <message>
         <source>    Circum&amp;ference &amp;&amp; Diameter   </source>
-        <translation>    &amp;Périmètre &amp;&amp; diamètre   </translation>
+        <translation>    &amp;Périmètre et diamètre   </translation>
     </message>
     <message>
         <source>     Area     </source>

@@ -98,7 +98,7 @@ TEST_F(TwoPages, LeavingAListOfAnotherPageSetsNothingUp)
     type(0, u"4");
     calc.focusMoved(list);
     calc.pageControlChange(circle); // the focus leaves LIST while the code is the circle's
-    EXPECT_EQ(view().title, "Three");
+    EXPECT_EQ(view().title.text, "Three");
     EXPECT_EQ(view().entries[0].text, u"4");
     EXPECT_EQ(calc.focus(), calc.entryFocus(circle));
 }
@@ -144,7 +144,7 @@ TEST_F(TwoPages, MessageForAHiddenEntryFocusesEntryOne)
     calc.calculate(test);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Need b!"});
     EXPECT_EQ(calc.focus(), entry(0));
-    EXPECT_EQ(view().title, "Three") << "the focus move left the list and set it up";
+    EXPECT_EQ(view().title.text, "Three") << "the focus move left the list and set it up";
 }
 
 TEST_F(TwoPages, DecimalChoiceFromTheListCalculatesThenSetsUp)

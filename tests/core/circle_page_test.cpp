@@ -34,7 +34,7 @@ TEST_F(CirclePage, FirstActivationShowsCircumference)
 {
     EXPECT_EQ(view().selectedIndex, 0);
     EXPECT_EQ(calc.shapeCode(), 1);
-    EXPECT_EQ(view().title, "Circumference of a Circle");
+    EXPECT_EQ(view().title.text, "Circumference of a Circle");
     EXPECT_EQ(view().captions[0], "r = length of radius");
     EXPECT_EQ(view().description.substr(0, 10), "\rA circle ");
     EXPECT_TRUE(shows("Circumdiag"));
@@ -89,7 +89,7 @@ TEST_F(CirclePage, ChoosingDiameterWithTheMouseSetsThePageUp)
     calc.calculate(circle);
     pickWithMouse(1);
     EXPECT_EQ(calc.shapeCode(), 2);
-    EXPECT_EQ(view().title, "Diameter of a Circle");
+    EXPECT_EQ(view().title.text, "Diameter of a Circle");
     EXPECT_EQ(view().captions[0], "c = circumference");
     EXPECT_EQ(view().entries[0].text, u"");
     EXPECT_EQ(view().answer, "");
@@ -151,7 +151,7 @@ TEST_F(CirclePage, ClearKeepsTheShape)
     calc.clear(circle);
     EXPECT_EQ(view().entries[0].text, u"");
     EXPECT_EQ(view().answer, "");
-    EXPECT_EQ(view().title, "Diameter of a Circle");
+    EXPECT_EQ(view().title.text, "Diameter of a Circle");
     EXPECT_EQ(calc.shapeCode(), 2);
     EXPECT_EQ(calc.focus(), entry());
 }
@@ -161,11 +161,11 @@ TEST_F(CirclePage, ComingBackFromAnotherPageResetsToCircumference)
     pickWithMouse(1);
     type(u"10");
     calc.pageControlChange(aboutPage);
-    EXPECT_EQ(view().title, "Diameter of a Circle") << "the About page changes nothing";
+    EXPECT_EQ(view().title.text, "Diameter of a Circle") << "the About page changes nothing";
     calc.pageControlChange(circle);
     EXPECT_EQ(calc.shapeCode(), 1);
     EXPECT_EQ(view().selectedIndex, 0);
-    EXPECT_EQ(view().title, "Circumference of a Circle");
+    EXPECT_EQ(view().title.text, "Circumference of a Circle");
     EXPECT_EQ(view().entries[0].text, u"");
     EXPECT_TRUE(shows("diameterformula"));
     EXPECT_FALSE(shows("Radius"));
@@ -210,13 +210,13 @@ TEST_F(CirclePage, KeyboardSelectionWaitsForTheFocusToLeave)
     calc.focusMoved({circle, Role::ShapeList});
     calc.shapeKeySelected(circle, 1);
     EXPECT_EQ(calc.shapeCode(), 2);
-    EXPECT_EQ(view().title, "Circumference of a Circle");
+    EXPECT_EQ(view().title.text, "Circumference of a Circle");
 
     // Calculate by its accelerator works with the new code; the focus move
     // after the message then runs the set-up.
     calc.calculate(circle);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Please input the length of the circumference!"});
-    EXPECT_EQ(view().title, "Diameter of a Circle");
+    EXPECT_EQ(view().title.text, "Diameter of a Circle");
     EXPECT_EQ(calc.focus(), entry());
 }
 

@@ -267,10 +267,12 @@ constexpr ShapeDefinition circumference = {
 TEST(Tape, RecordHoldsTheAnswerAsShown)
 {
     const ShownAnswer shown{.page = 0, .shape = &circumference, .entries = {0.5, 0, 0}, .decimals = 0, .answer = " 3"};
-    const TapeRecord record = tapeRecord(shown, "2026-03-14T09:26:53+01:00", "    Circum&ference && Diameter   ");
+    // The tab and the title as the window showed them, the tab in English
+    // and the title in German.
+    const TapeRecord record = tapeRecord(shown, "2026-03-14T09:26:53+01:00", "    Circum&ference && Diameter   ", "Umfang eines Kreises");
     EXPECT_EQ(record.time, "2026-03-14T09:26:53+01:00");
     EXPECT_EQ(record.page, "Circumference & Diameter");
-    EXPECT_EQ(record.shape, "Circumference of a Circle");
+    EXPECT_EQ(record.shape, "Umfang eines Kreises");
     EXPECT_EQ(record.measures, "r = 0.5");
     EXPECT_EQ(record.decimals, 0);
     EXPECT_EQ(record.answer, "3");

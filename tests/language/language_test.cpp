@@ -1,3 +1,4 @@
+#include "pages/surface_area_page.h"
 #include "shell/language.h"
 #include "shell/page_controls.h"
 #include "ui_test_main.h"
@@ -57,7 +58,7 @@ private slots:
         QTest::addColumn<QString>("cancel");
         QTest::newRow("de") << u"de"_s << u"Umfang"_s << u"Abbrechen"_s;
         QTest::newRow("fr") << u"fr"_s << u"Périmètre"_s << u"Annuler"_s;
-        QTest::newRow("es") << u"es"_s << u"Perímetro"_s << u"Cancelar"_s;
+        QTest::newRow("es") << u"es"_s << u"Longitud"_s << u"Cancelar"_s;
         QTest::newRow("en") << u"en"_s << u"Circumference"_s << u"Cancel"_s;
     }
     void installsTheCataloguesCompiledIn()
@@ -80,6 +81,19 @@ private slots:
         QCOMPARE(pageText("VolumePage", "Calc&ulate"), u"&Berechnen"_s);
         QCOMPARE(pageText("AreaPage", "Please input the length of the base!"), u"Bitte die Länge der Grundseite eingeben!"_s);
         QCOMPARE(pageText("VolumePage", "Please input the length of the base!"), u"Bitte die Länge l eingeben!"_s);
+    }
+
+    // One English title filed twice: the whole surface, and under its
+    // disambiguation the curved surface alone.
+    void findsADisambiguatedText()
+    {
+        QVERIFY(installLanguage(u"de"_s));
+        const TranslatableText curved = surface_area_page::shapes[4].untickedTitle;
+        QCOMPARE(curved.text, "Surface Area of a Cylinder");
+        QCOMPARE(pageText("SurfaceAreaPage", curved.text, curved.disambiguation), u"Mantelfläche eines Zylinders"_s);
+        QCOMPARE(pageText("SurfaceAreaPage", curved.text), u"Oberfläche eines Zylinders"_s);
+        removeLanguage();
+        QCOMPARE(pageText("SurfaceAreaPage", curved.text, curved.disambiguation), u"Surface Area of a Cylinder"_s);
     }
 
     void refusesALanguageWithNoCatalogue()

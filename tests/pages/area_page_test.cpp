@@ -95,7 +95,7 @@ TEST_F(AreaPage, OpensOnTheCircle)
 {
     EXPECT_EQ(view().selectedIndex, 0);
     EXPECT_EQ(calc.shapeCode(), 111);
-    EXPECT_EQ(view().title, "Area of a Circle");
+    EXPECT_EQ(view().title.text, "Area of a Circle");
     EXPECT_EQ(view().captions[0], "r = length of radius");
     EXPECT_TRUE(view().entries[0].visible);
     EXPECT_FALSE(view().entries[1].visible);

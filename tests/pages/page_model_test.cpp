@@ -111,7 +111,7 @@ void PageSetUp::expectEmptyShape() const
     const SetUpCase& c = GetParam();
     EXPECT_EQ(view().selectedIndex, c.shape);
     EXPECT_EQ(calc.shapeCode(), c.code);
-    EXPECT_EQ(view().title, c.title);
+    EXPECT_EQ(view().title.text, c.title);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(view().captions[i], c.captions[i]) << "caption " << i + 1;
         EXPECT_EQ(view().entries[i].visible, i < c.visibleEntries) << "entry " << i + 1;

@@ -147,7 +147,7 @@ TEST(SurfaceAreaPageEntry, ResetsToTheCubeAndKeepsTheTicks)
         EXPECT_EQ(calc.shapeCode(), 1111);
         for (int other : {0, 1, 3})
             EXPECT_EQ(calc.view(other).selectedIndex, -1);
-        EXPECT_EQ(view.title, "Surface Area of a Cube");
+        EXPECT_EQ(view.title.text, "Surface Area of a Cube");
         EXPECT_EQ(view.captions, (std::array<std::string_view, 3>{"a = length of any side", "", ""}));
         EXPECT_EQ(view.description, described::cube);
         EXPECT_EQ(view.entries[0].text, u"");
@@ -189,7 +189,10 @@ protected:
 TEST_P(SurfaceAreaOption, KeepsItsTickAndChoosesPicturesAndFormula)
 {
     const OptionCase& c = GetParam();
+    // Unticked, the title is filed as the curved surface alone.
+    const auto namesCurvedSurface = [this] { return !view().title.disambiguation.empty(); };
     pick(c.shape);
+    EXPECT_TRUE(namesCurvedSurface());
     fill({u"2", u"5"});
     calc.calculate(page);
     ASSERT_EQ(view().answer, c.answer);
@@ -199,6 +202,7 @@ TEST_P(SurfaceAreaOption, KeepsItsTickAndChoosesPicturesAndFormula)
     EXPECT_TRUE(view().optionChecked[c.option]);
     EXPECT_FALSE(view().optionChecked[1 - c.option]);
     EXPECT_EQ(shownPictures(), c.ticked) << "the pictures swap at once";
+    EXPECT_FALSE(namesCurvedSurface()) << "the title follows the box";
     EXPECT_EQ(view().answer, c.answer) << "the answer waits for Calculate";
     EXPECT_EQ(calc.focus(), entry());
     calc.calculate(page);
@@ -224,6 +228,7 @@ TEST_P(SurfaceAreaOption, KeepsItsTickAndChoosesPicturesAndFormula)
     EXPECT_TRUE(view().optionVisible[c.option]);
     EXPECT_TRUE(view().optionChecked[c.option]);
     EXPECT_EQ(shownPictures(), c.ticked);
+    EXPECT_FALSE(namesCurvedSurface());
     fill({u"2", u"5"});
     calc.calculate(page);
     EXPECT_EQ(view().answer, c.tickedAnswer);
@@ -231,6 +236,7 @@ TEST_P(SurfaceAreaOption, KeepsItsTickAndChoosesPicturesAndFormula)
     calc.optionClicked(page, c.option);
     EXPECT_FALSE(view().optionChecked[c.option]);
     EXPECT_EQ(shownPictures(), c.unticked);
+    EXPECT_TRUE(namesCurvedSurface());
     calc.calculate(page);
     EXPECT_EQ(view().answer, c.answer);
 }
@@ -277,7 +283,7 @@ TEST_F(SurfaceAreaPage, CalculateAfterArrowKeysUsesTheNewSolid)
     calc.shapeKeySelected(page, cube);
     calc.calculate(page);
     EXPECT_EQ(view().answer, "24.00") << "the cube's formula on entry 1";
-    EXPECT_EQ(view().title, "Surface Area of a Cuboid") << "the cube leaves the focus in the list";
+    EXPECT_EQ(view().title.text, "Surface Area of a Cuboid") << "the cube leaves the focus in the list";
     EXPECT_TRUE(messages.shown.empty());
 
     pick(cube);
@@ -287,7 +293,7 @@ TEST_F(SurfaceAreaPage, CalculateAfterArrowKeysUsesTheNewSolid)
     calc.calculate(page);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Please input the perpendicular height!"});
     EXPECT_EQ(calc.focus(), entry(0)) << "entry 2 is hidden, so entry 1 takes the focus";
-    EXPECT_EQ(view().title, "Surface Area of a Prism") << "leaving the list set the prism up";
+    EXPECT_EQ(view().title.text, "Surface Area of a Prism") << "leaving the list set the prism up";
     EXPECT_EQ(view().entries[0].text, u"");
     EXPECT_TRUE(view().entries[2].visible);
 }

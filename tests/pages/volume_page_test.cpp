@@ -146,7 +146,7 @@ TEST_F(VolumePage, DecimalChoiceFromTheListCalculatesThenSetsUp)
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(view().answer, "") << "the set-up empties the answer just computed";
     EXPECT_EQ(view().entries[0].text, u"");
-    EXPECT_EQ(view().title, "Volume of a Cone");
+    EXPECT_EQ(view().title.text, "Volume of a Cone");
     EXPECT_EQ(calc.focus(), entry());
 
     // With an entry missing, the message shows that the calculation ran.
@@ -175,7 +175,7 @@ TEST(VolumePageAmongAll, EnteringThePageResetsItToTheCube)
     ASSERT_EQ(calc.view(page).answer, "19.74");
 
     calc.pageControlChange(about);
-    EXPECT_EQ(calc.view(page).title, "Volume of a Torus") << "the About page changes nothing";
+    EXPECT_EQ(calc.view(page).title.text, "Volume of a Torus") << "the About page changes nothing";
     EXPECT_EQ(calc.shapeCode(), 10000);
 
     for (int from : {about, circle}) {
@@ -187,7 +187,7 @@ TEST(VolumePageAmongAll, EnteringThePageResetsItToTheCube)
         EXPECT_EQ(view.selectedIndex, 0);
         for (int other = 0; other < page; ++other)
             EXPECT_EQ(calc.view(other).selectedIndex, -1);
-        EXPECT_EQ(view.title, "Volume of a Cube");
+        EXPECT_EQ(view.title.text, "Volume of a Cube");
         EXPECT_EQ(view.captions, (std::array<std::string_view, 3>{"a = length of any side", "", ""}));
         for (int entry = 0; entry < 3; ++entry) {
             EXPECT_EQ(view.entries[entry].text, u"");

@@ -64,7 +64,7 @@ private slots:
         QVERIFY(!window.findChild<QWidget*>(u"OxUrlLabel1"_s));
         // The page as the model has it, before it is ever shown.
         const PageView& area = window.calculator().view(1);
-        QCOMPARE(window.findChild<QLabel*>(u"Name1"_s)->text(), QLatin1StringView(area.title));
+        QCOMPARE(window.findChild<QLabel*>(u"Name1"_s)->text(), QLatin1StringView(area.title.text));
         for (int shape = 0; shape < int(window.calculator().definition(1).shapes.size()); ++shape) {
             QCOMPARE(window.findChild<QAbstractButton*>(u"GOAItem%1"_s.arg(shape))->isChecked(),
                      shape == area.selectedIndex);

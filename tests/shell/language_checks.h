@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -149,6 +150,18 @@ inline QString misfit(const QWidget* widget)
         const int right = bar->tabRect(bar->count() - 1).right() + 1;
         if (right > room)
             return shown(bar, captions.join(u'|'), QStringLiteral("the tabs need %1 px, have %2").arg(right).arg(room));
+        // Each caption within the room its tab's style leaves it.
+        for (int index = 0; index < bar->count(); ++index) {
+            QStyleOptionTab option;
+            option.initFrom(bar);
+            option.shape = bar->shape();
+            option.rect = bar->tabRect(index);
+            option.text = captions[index];
+            const int width = captionWidth(bar->font(), captions[index]);
+            const int textRoom = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar).width();
+            if (width > textRoom)
+                return shown(bar, captions[index], QStringLiteral("needs %1 px in its tab, has %2").arg(width).arg(textRoom));
+        }
         return {};
     }
     if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {

@@ -90,9 +90,17 @@ private slots:
         save(help, QStringLiteral("help"));
         help->hide();
 
-        // One answer, so that the Working window has a record to show.
+        // Answers, so that the Working window has records to show: one on
+        // the first page, and the cylinder's curved surface, whose title and
+        // page are long in every language.
         QTest::keyClicks(ui.find(QStringLiteral("CIRCInput1")), QStringLiteral("5"));
         QTest::mouseClick(ui.find(QStringLiteral("CalcButtonCirc")), Qt::LeftButton);
+        pages->setCurrentIndex(2);
+        QTest::mouseClick(ui.find(QStringLiteral("GOSAItem4")), Qt::LeftButton);
+        QTest::keyClicks(ui.find(QStringLiteral("GOSAinput1")), QStringLiteral("2"));
+        QTest::keyClicks(ui.find(QStringLiteral("GOSAinput2")), QStringLiteral("5"));
+        QTest::mouseClick(ui.find(QStringLiteral("CalcButtonSArea")), Qt::LeftButton);
+        save(ui.window.get(), QStringLiteral("cylinder-answer"));
         ui.find<QAction>(QStringLiteral("Working1"))->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(ui.window->workingForm()));
         save(ui.window->workingForm(), QStringLiteral("working"));

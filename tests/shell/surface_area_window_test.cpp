@@ -1,4 +1,6 @@
+#include "language_checks.h"
 #include "shell/page_controls.h"
+#include "shell/tape.h"
 #include "window_fixture.h"
 #include "ui_test_main.h"
 
@@ -221,6 +223,72 @@ private slots:
         QCOMPARE(ui_->focusName(), QStringLiteral("GOSAinput1"));
         QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cuboid"));
         QVERIFY(ui_->visible("GOSAinput3"));
+    }
+
+    // Unticked, the answer is the curved surface alone, which other
+    // languages name apart from the whole surface: the title follows the
+    // box, and each record of the working keeps the title it was shown under.
+    void titleFollowsTheOptionBox_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("unticked");
+        QTest::addColumn<QString>("ticked");
+        QTest::newRow("en cylinder") << "en" << 4 << "with ends" << "Surface Area of a Cylinder" << "Surface Area of a Cylinder";
+        QTest::newRow("en cone") << "en" << 6 << "with base" << "Surface Area of a Cone" << "Surface Area of a Cone";
+        QTest::newRow("de cylinder") << "de" << 4 << "Oberfläche" << "Mantelfläche eines Zylinders" << "Oberfläche eines Zylinders";
+        QTest::newRow("de cone") << "de" << 6 << "Oberfläche" << "Mantelfläche eines Kegels" << "Oberfläche eines Kegels";
+        QTest::newRow("fr cylinder") << "fr" << 4 << "aire totale" << "Aire latérale d'un cylindre" << "Aire d'un cylindre";
+        QTest::newRow("fr cone") << "fr" << 6 << "aire totale" << "Aire latérale d'un cône" << "Aire d'un cône";
+        QTest::newRow("es cylinder") << "es" << 4 << "área total" << "Área lateral de un cilindro" << "Área de un cilindro";
+        QTest::newRow("es cone") << "es" << 6 << "área total" << "Área lateral de un cono" << "Área de un cono";
+    }
+    void titleFollowsTheOptionBox()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(QString, unticked);
+        QFETCH(QString, ticked);
+        ui_.reset();
+        const LanguageScope scope(language);
+        QVERIFY(scope.installed);
+        ui_ = std::make_unique<PageWindow>(2);
+        auto* box = ui_->find<QCheckBox>(optionOf(index));
+        const auto calculate = [&] {
+            // The accelerator differs from language to language; the button does not.
+            QTest::mouseClick(ui_->find("CalcButtonSArea"), Qt::LeftButton);
+            // The record is added once the answer is shown.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        };
+
+        clickShape(index);
+        QCOMPARE(box->text(), caption);
+        QCOMPARE(ui_->text("Name2"), unticked);
+        QTest::keyClicks(entry(1), u"2"_s);
+        QTest::keyClicks(entry(2), u"5"_s);
+        calculate();
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(ui_->text("Name2"), ticked);
+        calculate();
+
+        // Another solid and back: the box keeps its tick, the title with it.
+        clickShape(3);
+        clickShape(index);
+        QCOMPARE(ui_->text("Name2"), ticked);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(ui_->text("Name2"), unticked);
+
+        QStringList recorded;
+        QVERIFY(ui_->window->tape());
+        for (const TapeRecord& record : ui_->window->tape()->records())
+            recorded << QString::fromStdString(record.shape);
+        QCOMPARE(recorded, (QStringList{unticked, ticked}));
+        ui_.reset();
     }
 
     void optionTickOutlivesOtherSolidsAndThePage()
