@@ -123,7 +123,7 @@ TEST_P(WorkingRelation, IsEqualOnlyWhereTheAnswerIsExact)
     const RelationCase& c = GetParam();
     const ShapeDefinition& shape = c.page().shapes[c.shape];
     const Measures measures = {Extended(c.entries[0]), Extended(c.entries[1]), Extended(c.entries[2])};
-    const std::string answer = formatAnswer(shape.formula.evaluate(measures).toDouble().value, c.decimals);
+    const std::string answer = formatAnswer(shape.formula.evaluate(measures).toDouble().value, c.decimals, DecimalMark::Point);
     const ShownAnswer shown{.shape = &shape, .entries = c.entries, .decimals = c.decimals, .answer = answer};
     EXPECT_EQ(workingText(shown), c.working);
 }
