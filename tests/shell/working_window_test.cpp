@@ -209,7 +209,7 @@ private slots:
         }
         QFile file(tapePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains(",r = 2.5,2,15.71,π × r × 2 = 3.1415926536 × 2.5 × 2 = 15.71\r\n"));
+        QVERIFY(file.readAll().contains(",r = 2.5,2,15.71,π × r × 2 = 3.1415926536 × 2.5 × 2 ≈ 15.71\r\n"));
 
         MainForm window(Settings::read());
         window.show();
