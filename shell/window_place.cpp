@@ -64,7 +64,12 @@ void placeWindow(QWidget* window, QPoint frameTopLeft)
 {
     // Made now, so that a frame the platform knows before showing counts.
     window->winId();
-    const QPoint place = placeOnScreens(QRect(frameTopLeft, window->frameGeometry().size()), availableScreenAreas());
+    // A stored place may be anywhere in 32 bits. That far out it is off
+    // every screen all the same, and the frame's far corner must not
+    // overflow.
+    constexpr int farOut = 1 << 24;
+    const QPoint bounded(std::clamp(frameTopLeft.x(), -farOut, farOut), std::clamp(frameTopLeft.y(), -farOut, farOut));
+    const QPoint place = placeOnScreens(QRect(bounded, window->frameGeometry().size()), availableScreenAreas());
     if (window->isVisible()) {
         // A shown window's position is its frame's.
         if (place != window->frameGeometry().topLeft())
