@@ -1,6 +1,6 @@
 #include "shell/main_form.h"
 
-#include "core/circle_page.h"
+#include "pages/circle_page.h"
 #include "pages/area_page.h"
 #include "pages/surface_area_page.h"
 #include "pages/volume_page.h"

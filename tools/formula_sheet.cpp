@@ -2,7 +2,7 @@
 // shape's measures, its formula and a worked example, as the program
 // computes and shows them.
 
-#include "core/circle_page.h"
+#include "pages/circle_page.h"
 #include "core/number_text.h"
 #include "core/working.h"
 #include "pages/area_page.h"

@@ -9,7 +9,7 @@
 
 #include "invariants.h"
 #include "core/calculator.h"
-#include "core/circle_page.h"
+#include "pages/circle_page.h"
 #include "core/entry_rules.h"
 #include "core/messages.h"
 #include "pages/area_page.h"

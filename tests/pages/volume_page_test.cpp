@@ -1,5 +1,5 @@
 #include "core/calculator.h"
-#include "core/circle_page.h"
+#include "pages/circle_page.h"
 #include "pages/area_page.h"
 #include "pages/surface_area_page.h"
 #include "pages/volume_page.h"

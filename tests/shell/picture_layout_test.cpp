@@ -1,8 +1,8 @@
-#include "core/circle_page.h"
+#include "pages/circle_page.h"
 #include "pages/area_page.h"
 #include "pages/surface_area_page.h"
 #include "pages/volume_page.h"
-#include "shell/page_layout.h"
+#include "layouts/page_layout.h"
 #include "shell/pictures.h"
 #include "ui_test_main.h"
 
