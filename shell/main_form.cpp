@@ -1,9 +1,6 @@
 #include "shell/main_form.h"
 
-#include "pages/circle_page.h"
-#include "pages/area_page.h"
-#include "pages/surface_area_page.h"
-#include "pages/volume_page.h"
+#include "pages/calculator_pages.h"
 #include "shell/about_page.h"
 #include "shell/fonts.h"
 #include "shell/help_form.h"
@@ -33,19 +30,6 @@
 
 namespace mensora {
 namespace {
-
-struct SheetDefinition {
-    const char* name;
-    const char* caption; // "&" marks the accelerator, "&&" shows as "&"
-};
-
-constexpr SheetDefinition sheets[] = {
-    {"TabSheet1", QT_TRANSLATE_NOOP("mensora::MainForm", "    Circum&ference && Diameter   ")},
-    {"TabSheet2", QT_TRANSLATE_NOOP("mensora::MainForm", "     Area     ")},
-    {"TabSheet3", QT_TRANSLATE_NOOP("mensora::MainForm", "     Surfa&ce Area     ")},
-    {"TabSheet4", QT_TRANSLATE_NOOP("mensora::MainForm", "     Volume     ")},
-    {"TabSheet5", QT_TRANSLATE_NOOP("mensora::MainForm", "     About the Author     ")},
-};
 
 constexpr QSize clientSize(543, 480);
 
@@ -78,7 +62,7 @@ MainForm::MainForm(const StoredSettings& settings, std::unique_ptr<Tray> tray, Q
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , messages_(this)
-    , calculator_({&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()}, messages_, settings.decimals,
+    , calculator_({calculatorPages.begin(), calculatorPages.end()}, messages_, settings.decimals,
                   decimalMark())
 {
     setObjectName(QStringLiteral("TMainForm"));
@@ -153,10 +137,10 @@ void MainForm::buildPageControl(QWidget* parent)
     pageControl_ = look::placed(new PageControl(holder), u"PageControl", {0, 0, 527, 401});
     pageControl_->setFont(Fonts::sansSerif(12));
 
-    for (const SheetDefinition& sheet : sheets) {
+    for (const TabDefinition& tab : tabs) {
         auto* page = new QWidget;
-        page->setObjectName(QLatin1String(sheet.name));
-        pageControl_->addTab(page, tr(sheet.caption));
+        page->setObjectName(tab.name);
+        pageControl_->addTab(page, pageText("Tabs", tab.caption));
     }
     pages_.resize(calculator_.pageCount(), nullptr);
     sheetBuilt_.resize(pageControl_->count(), false);
