@@ -11,8 +11,8 @@ using namespace terms;
 inline constexpr PictureDefinition pictures[] = {
     {.name = "Circumdiag", .text = MENSORA_TRANSLATABLE("CirclePage", "Diagram: a circle with its radius r drawn from the centre to the edge")},
     {.name = "Radius", .text = MENSORA_TRANSLATABLE("CirclePage", "Diagram: a circle with an arrow running round its circumference")},
-    {.name = "diameterformula", .text = MENSORA_TRANSLATABLE("CirclePage", "Formula: 2 pi r")},
-    {.name = "circumferenceformula", .text = MENSORA_TRANSLATABLE("CirclePage", "Formula: c divided by pi")},
+    {.name = "diameterformula", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("CirclePage", "Formula: 2 pi r")},
+    {.name = "circumferenceformula", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("CirclePage", "Formula: c divided by pi")},
 };
 
 // Together they read: pi = 3.1415926536, the constant both formulas use.

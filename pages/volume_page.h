@@ -20,16 +20,16 @@ inline constexpr PictureDefinition pictures[] = {
     {.name = "TruncatedCone3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a truncated cone with its top radius d1, its bottom radius d2 and its height h")},
     {.name = "barrel3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a barrel with its end diameter d1, its greatest diameter d2 and its height h")},
     {.name = "volumetorus", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a torus cut in half, with the thickness h of its tube, the diameter d1 of its hole and its outer diameter d2")},
-    {.name = "FormulaImageD1", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: a cubed")},
-    {.name = "FormulaImageD2", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b")},
-    {.name = "FormulaImageD3", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b over 2")},
-    {.name = "FormulaImageD4", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b over 3")},
-    {.name = "FormulaImageD5", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi r squared h")},
-    {.name = "FormulaImageD6", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: four thirds pi r cubed")},
-    {.name = "FormulaImageD7", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi r squared h over 3")},
-    {.name = "FormulaImageD8", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi h, times d1 squared plus d1 d2 plus d2 squared, over 3")},
-    {.name = "FormulaImageD9", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: one twelfth pi h, times 2 d2 squared plus d1 squared")},
-    {.name = "formulatorus2", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi squared h squared, times d1 plus d2, over 8")},
+    {.name = "FormulaImageD1", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: a cubed")},
+    {.name = "FormulaImageD2", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b")},
+    {.name = "FormulaImageD3", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b over 2")},
+    {.name = "FormulaImageD4", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b over 3")},
+    {.name = "FormulaImageD5", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi r squared h")},
+    {.name = "FormulaImageD6", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: four thirds pi r cubed")},
+    {.name = "FormulaImageD7", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi r squared h over 3")},
+    {.name = "FormulaImageD8", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi h, times d1 squared plus d1 d2 plus d2 squared, over 3")},
+    {.name = "FormulaImageD9", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: one twelfth pi h, times 2 d2 squared plus d1 squared")},
+    {.name = "formulatorus2", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi squared h squared, times d1 plus d2, over 8")},
 };
 
 inline constexpr std::string_view smallerDiameterMessage = MENSORA_TRANSLATABLE("VolumePage", "Please input the smaller diameter!");
@@ -170,6 +170,8 @@ inline constexpr ShapeDefinition shapes[] = {
         .description = torusDescription,
         .checks = {{.entry = 0, .message = heightMessage}, {.entry = 1, .message = smallerDiameterMessage}, {.entry = 2, .message = greaterDiameterMessage}},
         .formula = (((P * P) * (x1 * x1)) * (x2 + x3)) / 8,
+        // A tube as thick as the ring between the hole and the outer edge.
+        .example = {1, 2, 4},
     },
 };
 
