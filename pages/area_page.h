@@ -50,7 +50,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .description = MENSORA_TRANSLATABLE("AreaPage", "\rA closed plane curve every point of which has equaldistant amounts from two or more "
                        "point from a given fixed point."),
         .checks = {{.entry = 0, .message = radiusMessage}},
-        .formula = (x1 * x1) * P,
+        .formula = (x1 * x1) * Pi,
     },
     {
         .item = MENSORA_TRANSLATABLE("AreaPage", "Sector"),
@@ -61,7 +61,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areaSector", "FormulaImageB2"},
         .description = MENSORA_TRANSLATABLE("AreaPage", "\r\rA slice of a circle radiating out from its centre."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the angle of the sector!")}, {.entry = 1, .message = radiusMessage}},
-        .formula = (x2 * x2) * ((x1 / 360) * P),
+        .formula = (x2 * x2) * ((x1 / 360) * Pi),
         .example = {90, 2},
     },
     {
@@ -73,7 +73,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areaellipse", "FormulaImageB3"},
         .description = MENSORA_TRANSLATABLE("AreaPage", "\rOne description of an ellipse is a squashed,\rstretched or otherwise distorted circle."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the minimum diameter!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the maximum diameter!")}},
-        .formula = ((P * x1) * x2) / 4,
+        .formula = ((Pi * x1) * x2) / 4,
     },
     {
         .item = MENSORA_TRANSLATABLE("AreaPage", "Square"),
@@ -158,7 +158,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areatorus", "FormulaImageB9"},
         .description = torusDescription,
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of d1!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of d2!")}},
-        .formula = ((P * P) * ((x2 * x2) - (x1 * x1))) / 4,
+        .formula = ((Pi * Pi) * ((x2 * x2) - (x1 * x1))) / 4,
     },
 };
 

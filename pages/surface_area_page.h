@@ -45,7 +45,7 @@ inline constexpr Expression slopingFaceHeight = sqrt((x2 * x2) + ((x1 * x1) / 4)
 
 // The cone's curved surface, pi r s, with s its slant height. With its base
 // the disc is added to it.
-inline constexpr Expression coneSide = (P * x1) * sqrt((x1 * x1) + (x2 * x2));
+inline constexpr Expression coneSide = (Pi * x1) * sqrt((x1 * x1) + (x2 * x2));
 
 inline constexpr ShapeDefinition shapes[] = {
     {
@@ -112,11 +112,11 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"cylinder2wo", "FormulaImageC5"},
         .description = cylinderDescription,
         .checks = {{.entry = 0, .message = radiusMessage}, {.entry = 1, .message = heightMessage}},
-        .formula = ((P * x1) * 2) * x2,
+        .formula = ((Pi * x1) * 2) * x2,
         .focusEntryAfterAnswer = false,
         .option = withEnds,
         .optionPictures = {"cylinder2w", "FormulaImageC5b"},
-        .optionFormula = (P2 * x1) * (x1 + x2),
+        .optionFormula = (TwoPi * x1) * (x1 + x2),
         .untickedTitle = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cylinder", "the curved surface alone, without the ends")},
     },
     {
@@ -128,7 +128,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"sphere2", "FormulaImageC6"},
         .description = sphereDescription,
         .checks = {{.entry = 0, .message = radiusMessage}},
-        .formula = (x1 * x1) * Q,
+        .formula = (x1 * x1) * FourPi,
     },
     {
         .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Cone"),
@@ -142,7 +142,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .formula = coneSide,
         .option = withBase,
         .optionPictures = {"Cone2b", "FormulaImageC7b"},
-        .optionFormula = coneSide + ((P * x1) * x1),
+        .optionFormula = coneSide + ((Pi * x1) * x1),
         .untickedTitle = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cone", "the curved surface alone, without the base")},
     },
     {
@@ -156,7 +156,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"satorus", "TorusImage1"},
         .description = torusDescription,
         .checks = {{.entry = 0, .message = radiusMessage}, {.entry = 1, .message = heightMessage}},
-        .formula = ((P2 * P) * x1) * x2,
+        .formula = ((TwoPi * Pi) * x1) * x2,
     },
 };
 

@@ -43,7 +43,7 @@ inline constexpr Expression productOfThree = (x1 * x2) * x3;
 
 // The radius squared times pi times the height: the cylinder's volume, and
 // the cone's before its division.
-inline constexpr Expression cylinderVolume = ((x1 * x1) * P) * x2;
+inline constexpr Expression cylinderVolume = ((x1 * x1) * Pi) * x2;
 
 inline constexpr ShapeDefinition shapes[] = {
     {
@@ -115,7 +115,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"Sphere3", "FormulaImageD6"},
         .description = sphereDescription,
         .checks = {{.entry = 0, .message = radiusMessage}},
-        .formula = (((x1 * x1) * x1) * Q) / 3,
+        .formula = (((x1 * x1) * x1) * FourPi) / 3,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -143,7 +143,7 @@ inline constexpr ShapeDefinition shapes[] = {
                        "circular cone has a vertex perpendicularly above or below the centre\r"
                        "of a circular base with the tip missing."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("VolumePage", "Please input the smaller radius!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("VolumePage", "Please input the greater radius!")}, {.entry = 2, .message = heightMessage}},
-        .formula = ((P * x3) * (((x1 * x1) + (x1 * x2)) + (x2 * x2))) / 3,
+        .formula = ((Pi * x3) * (((x1 * x1) + (x1 * x2)) + (x2 * x2))) / 3,
     },
     {
         // pi h (2D^2 + d^2) / 12 with D, the greater diameter, the one doubled.
@@ -155,7 +155,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"barrel3", "FormulaImageD9"},
         .description = MENSORA_TRANSLATABLE("VolumePage", "\r\rA cylinder type vessel with bulging sides and flat circular ends."),
         .checks = {{.entry = 0, .message = heightMessage}, {.entry = 1, .message = smallerDiameterMessage}, {.entry = 2, .message = greaterDiameterMessage}},
-        .formula = (T * x1) * (((x3 * x3) * 2) + (x2 * x2)),
+        .formula = (PiOver12 * x1) * (((x3 * x3) * 2) + (x2 * x2)),
     },
     {
         // A ring torus from the thickness of its tube, h, the diameter of its
@@ -169,7 +169,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"volumetorus", "formulatorus2"},
         .description = torusDescription,
         .checks = {{.entry = 0, .message = heightMessage}, {.entry = 1, .message = smallerDiameterMessage}, {.entry = 2, .message = greaterDiameterMessage}},
-        .formula = (((P * P) * (x1 * x1)) * (x2 + x3)) / 8,
+        .formula = (((Pi * Pi) * (x1 * x1)) * (x2 + x3)) / 8,
         // A tube as thick as the ring between the hole and the outer edge.
         .example = {1, 2, 4},
     },
