@@ -72,7 +72,7 @@ public:
     bool isCalculatorPage(int page) const { return page >= 0 && page < pageCount(); }
     bool isPictureVisible(int page, std::string_view picture) const;
 
-    double shapeCode() const { return shapeCode_; }
+    int shapeCode() const { return shapeCode_; }
     int decimals() const { return decimals_; }
     // How the entries and answers write the decimal mark.
     DecimalMark decimalMark() const { return mark_; }
@@ -131,7 +131,7 @@ private:
     std::vector<const PageDefinition*> pages_;
     std::vector<PageView> views_;
     Messages& messages_;
-    double shapeCode_ = 0;
+    int shapeCode_ = 0;
     int decimals_ = 0;
     DecimalMark mark_ = DecimalMark::Point;
     int activePage_ = 0;

@@ -2,25 +2,25 @@
 
 namespace mensora::constants {
 
-Extended P()
+Extended pi()
 {
     static const Extended value = Extended::decimal(31415926536, 10);
     return value;
 }
 
-Extended P2()
+Extended twoPi()
 {
     static const Extended value = Extended::decimal(62831853072, 10);
     return value;
 }
 
-Extended Q()
+Extended fourPi()
 {
     static const Extended value = Extended::decimal(125663706144, 10);
     return value;
 }
 
-Extended T()
+Extended piOver12()
 {
     static const Extended value = Extended::decimal(2617993878, 10);
     return value;

@@ -13,38 +13,46 @@
 namespace mensora {
 namespace {
 
-Extended constantValue(Step step)
+// A constant as the formulas use it: its value and how it is written.
+struct Constant {
+    Extended (*value)();
+    std::string_view letters;
+    std::string_view digits;
+};
+
+// Every step is listed, so that a new one cannot pass for a constant.
+std::optional<Constant> constantOf(Step step)
 {
     switch (step) {
     case Step::Pi:
-        return constants::P();
+        return Constant{constants::pi, "\u03c0", "3.1415926536"};
     case Step::TwoPi:
-        return constants::P2();
+        return Constant{constants::twoPi, "2\u03c0", "6.2831853072"};
     case Step::FourPi:
-        return constants::Q();
-    default:
-        return constants::T();
+        return Constant{constants::fourPi, "4\u03c0", "12.5663706144"};
+    case Step::TwelfthPi:
+        return Constant{constants::piOver12, "\u03c0/12", "0.2617993878"};
+    case Step::Entry:
+    case Step::Number:
+    case Step::Add:
+    case Step::Subtract:
+    case Step::Multiply:
+    case Step::Divide:
+    case Step::SquareRoot:
+        break;
     }
+    return std::nullopt;
 }
 
 bool isConstant(Step step)
 {
-    return step == Step::Pi || step == Step::TwoPi || step == Step::FourPi || step == Step::TwelfthPi;
+    return constantOf(step).has_value();
 }
 
 std::string_view constantText(Step step, ConstantStyle style)
 {
-    const bool letters = style == ConstantStyle::Letters;
-    switch (step) {
-    case Step::Pi:
-        return letters ? "\u03c0" : "3.1415926536";
-    case Step::TwoPi:
-        return letters ? "2\u03c0" : "6.2831853072";
-    case Step::FourPi:
-        return letters ? "4\u03c0" : "12.5663706144";
-    default:
-        return letters ? "\u03c0/12" : "0.2617993878";
-    }
+    const Constant shown = constantOf(step).value();
+    return style == ConstantStyle::Letters ? shown.letters : shown.digits;
 }
 
 std::string shortestText(double number)
@@ -226,8 +234,11 @@ Extended Expression::evaluate(const Measures& x) const
             --top;
             stack[top - 1] = stack[top - 1] / stack[top];
             break;
-        default:
-            stack[top++] = constantValue(token.step);
+        case Step::Pi:
+        case Step::TwoPi:
+        case Step::FourPi:
+        case Step::TwelfthPi:
+            stack[top++] = constantOf(token.step)->value();
             break;
         }
     }

@@ -37,7 +37,7 @@ struct Token {
 };
 
 // A shape's formula, written in a page table as an infix expression in the
-// grouping it is computed in, such as (x1 * x1) * ((x2 / 360) * P), and
+// grouping it is computed in, such as (x1 * x1) * ((x2 / 360) * Pi), and
 // kept as postfix tokens. Its value and its working text both come from it,
 // so the two cannot disagree. A literal type of fixed size: the tables stay
 // constexpr and nothing is allocated.
@@ -95,10 +95,10 @@ namespace terms {
 inline constexpr Expression x1 = Expression::entry(0);
 inline constexpr Expression x2 = Expression::entry(1);
 inline constexpr Expression x3 = Expression::entry(2);
-inline constexpr Expression P = Expression::constant(Step::Pi);
-inline constexpr Expression P2 = Expression::constant(Step::TwoPi);
-inline constexpr Expression Q = Expression::constant(Step::FourPi);
-inline constexpr Expression T = Expression::constant(Step::TwelfthPi);
+inline constexpr Expression Pi = Expression::constant(Step::Pi);
+inline constexpr Expression TwoPi = Expression::constant(Step::TwoPi);
+inline constexpr Expression FourPi = Expression::constant(Step::FourPi);
+inline constexpr Expression PiOver12 = Expression::constant(Step::TwelfthPi);
 } // namespace terms
 
 enum class ConstantStyle {

@@ -44,7 +44,7 @@ private:
 // picture list; empty names are unused slots.
 struct ShapeDefinition {
     std::string_view item = {};
-    double code = 0;
+    int code = 0;
     std::string_view title = {};
     std::array<std::string_view, 3> captions = {};
     int visibleEntries = 1;
@@ -52,6 +52,9 @@ struct ShapeDefinition {
     std::string_view description = {};
     EntryChecks checks = {};
     Expression formula = {};
+    // The measures the formula sheet works its example with: 2, 3 and 4,
+    // except where those would make a shape no pupil would draw.
+    std::array<double, 3> example = {2, 3, 4};
     bool focusEntryAfterAnswer = true;
     bool setUpFocusesEntry = true;
     // A shape with an option box shows `optionPictures` and computes
@@ -73,8 +76,16 @@ constexpr TranslatableText shownTitle(const ShapeDefinition& shape, bool optionT
     return {.text = shape.title};
 }
 
+// What a picture is there for: to show the shape with its measures marked
+// by their letters, or how the answer is worked out from them.
+enum class PictureKind {
+    Diagram,
+    Formula,
+};
+
 struct PictureDefinition {
     std::string_view name = {};
+    PictureKind kind = PictureKind::Diagram;
     std::string_view text = {}; // what it shows, in words, for screen readers
 };
 

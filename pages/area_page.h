@@ -20,16 +20,16 @@ inline constexpr PictureDefinition pictures[] = {
     {.name = "areatrapezium", .text = MENSORA_TRANSLATABLE("AreaPage", "Diagram: a trapezium with its top b1, its bottom b2 and its perpendicular height h")},
     {.name = "arearhombus", .text = MENSORA_TRANSLATABLE("AreaPage", "Diagram: a rhombus with its diagonals d1 and d2")},
     {.name = "areatorus", .text = MENSORA_TRANSLATABLE("AreaPage", "Diagram: a torus with the diameter d1 of its hole and its outer diameter d2")},
-    {.name = "FormulaImageB1", .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: pi r squared")},
-    {.name = "FormulaImageB2", .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: a over 360, times pi r squared")},
-    {.name = "FormulaImageB3", .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: pi a b over 4")},
-    {.name = "FormulaImageB4", .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: a squared")},
-    {.name = "FormulaImageB5", .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: b h")},
-    {.name = "FormulaImageB6", .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: b h")},
-    {.name = "FormulaImageB7", .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: one half b h")},
-    {.name = "FormulaImageB8", .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: one half h, times b1 plus b2")},
-    {.name = "area1_2d1d2form", .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: one half d1 times d2")},
-    {.name = "FormulaImageB9", .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: pi squared, times d2 squared minus d1 squared, over 4")},
+    {.name = "FormulaImageB1", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: pi r squared")},
+    {.name = "FormulaImageB2", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: a over 360, times pi r squared")},
+    {.name = "FormulaImageB3", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: pi a b over 4")},
+    {.name = "FormulaImageB4", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: a squared")},
+    {.name = "FormulaImageB5", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: b h")},
+    {.name = "FormulaImageB6", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: b h")},
+    {.name = "FormulaImageB7", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: one half b h")},
+    {.name = "FormulaImageB8", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: one half h, times b1 plus b2")},
+    {.name = "area1_2d1d2form", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: one half d1 times d2")},
+    {.name = "FormulaImageB9", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: pi squared, times d2 squared minus d1 squared, over 4")},
 };
 
 // The base side of a plane figure, not the base of a solid.
@@ -50,7 +50,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .description = MENSORA_TRANSLATABLE("AreaPage", "\rA closed plane curve every point of which has equaldistant amounts from two or more "
                        "point from a given fixed point."),
         .checks = {{.entry = 0, .message = radiusMessage}},
-        .formula = (x1 * x1) * P,
+        .formula = (x1 * x1) * Pi,
     },
     {
         .item = MENSORA_TRANSLATABLE("AreaPage", "Sector"),
@@ -61,7 +61,8 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areaSector", "FormulaImageB2"},
         .description = MENSORA_TRANSLATABLE("AreaPage", "\r\rA slice of a circle radiating out from its centre."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the angle of the sector!")}, {.entry = 1, .message = radiusMessage}},
-        .formula = (x2 * x2) * ((x1 / 360) * P),
+        .formula = (x2 * x2) * ((x1 / 360) * Pi),
+        .example = {90, 2},
     },
     {
         .item = MENSORA_TRANSLATABLE("AreaPage", "Ellipse"),
@@ -72,7 +73,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areaellipse", "FormulaImageB3"},
         .description = MENSORA_TRANSLATABLE("AreaPage", "\rOne description of an ellipse is a squashed,\rstretched or otherwise distorted circle."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the minimum diameter!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the maximum diameter!")}},
-        .formula = ((P * x1) * x2) / 4,
+        .formula = ((Pi * x1) * x2) / 4,
     },
     {
         .item = MENSORA_TRANSLATABLE("AreaPage", "Square"),
@@ -157,7 +158,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areatorus", "FormulaImageB9"},
         .description = torusDescription,
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of d1!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of d2!")}},
-        .formula = ((P * P) * ((x2 * x2) - (x1 * x1))) / 4,
+        .formula = ((Pi * Pi) * ((x2 * x2) - (x1 * x1))) / 4,
     },
 };
 

@@ -20,16 +20,16 @@ inline constexpr PictureDefinition pictures[] = {
     {.name = "Cone2", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: a cone with its radius r and its height h")},
     {.name = "Cone2b", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: a cone with its base, its radius r and its height h")},
     {.name = "satorus", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Diagram: a torus cut in half, with the radius r from its centre to the middle of its tube and the thickness h of its tube")},
-    {.name = "FormulaImageC1", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 6 a squared")},
-    {.name = "FormulaImageC2", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 2 times h l plus h b plus l b")},
-    {.name = "FormulaImageC3", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: b h plus l b plus 2 l times the square root of h squared plus b squared over 4")},
-    {.name = "FormulaImageC4", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: b squared plus 2 b times the square root of h squared plus b squared over 4")},
-    {.name = "FormulaImageC5", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 2 pi r h")},
-    {.name = "FormulaImageC5b", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 2 pi r, times r plus h")},
-    {.name = "FormulaImageC6", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 4 pi r squared")},
-    {.name = "FormulaImageC7", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: pi r times the square root of r squared plus h squared")},
-    {.name = "FormulaImageC7b", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: pi r times the square root of r squared plus h squared, plus pi r squared")},
-    {.name = "TorusImage1", .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 2 pi squared r h")},
+    {.name = "FormulaImageC1", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 6 a squared")},
+    {.name = "FormulaImageC2", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 2 times h l plus h b plus l b")},
+    {.name = "FormulaImageC3", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: b h plus l b plus 2 l times the square root of h squared plus b squared over 4")},
+    {.name = "FormulaImageC4", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: b squared plus 2 b times the square root of h squared plus b squared over 4")},
+    {.name = "FormulaImageC5", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 2 pi r h")},
+    {.name = "FormulaImageC5b", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 2 pi r, times r plus h")},
+    {.name = "FormulaImageC6", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 4 pi r squared")},
+    {.name = "FormulaImageC7", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: pi r times the square root of r squared plus h squared")},
+    {.name = "FormulaImageC7b", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: pi r times the square root of r squared plus h squared, plus pi r squared")},
+    {.name = "TorusImage1", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Formula: 2 pi squared r h")},
 };
 
 inline constexpr int withEnds = 0;
@@ -45,7 +45,7 @@ inline constexpr Expression slopingFaceHeight = sqrt((x2 * x2) + ((x1 * x1) / 4)
 
 // The cone's curved surface, pi r s, with s its slant height. With its base
 // the disc is added to it.
-inline constexpr Expression coneSide = (P * x1) * sqrt((x1 * x1) + (x2 * x2));
+inline constexpr Expression coneSide = (Pi * x1) * sqrt((x1 * x1) + (x2 * x2));
 
 inline constexpr ShapeDefinition shapes[] = {
     {
@@ -112,11 +112,11 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"cylinder2wo", "FormulaImageC5"},
         .description = cylinderDescription,
         .checks = {{.entry = 0, .message = radiusMessage}, {.entry = 1, .message = heightMessage}},
-        .formula = ((P * x1) * 2) * x2,
+        .formula = ((Pi * x1) * 2) * x2,
         .focusEntryAfterAnswer = false,
         .option = withEnds,
         .optionPictures = {"cylinder2w", "FormulaImageC5b"},
-        .optionFormula = (P2 * x1) * (x1 + x2),
+        .optionFormula = (TwoPi * x1) * (x1 + x2),
         .untickedTitle = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cylinder", "the curved surface alone, without the ends")},
     },
     {
@@ -128,7 +128,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"sphere2", "FormulaImageC6"},
         .description = sphereDescription,
         .checks = {{.entry = 0, .message = radiusMessage}},
-        .formula = (x1 * x1) * Q,
+        .formula = (x1 * x1) * FourPi,
     },
     {
         .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Cone"),
@@ -142,7 +142,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .formula = coneSide,
         .option = withBase,
         .optionPictures = {"Cone2b", "FormulaImageC7b"},
-        .optionFormula = coneSide + ((P * x1) * x1),
+        .optionFormula = coneSide + ((Pi * x1) * x1),
         .untickedTitle = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cone", "the curved surface alone, without the base")},
     },
     {
@@ -156,7 +156,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"satorus", "TorusImage1"},
         .description = torusDescription,
         .checks = {{.entry = 0, .message = radiusMessage}, {.entry = 1, .message = heightMessage}},
-        .formula = ((P2 * P) * x1) * x2,
+        .formula = ((TwoPi * Pi) * x1) * x2,
     },
 };
 

@@ -20,16 +20,16 @@ inline constexpr PictureDefinition pictures[] = {
     {.name = "TruncatedCone3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a truncated cone with its top radius d1, its bottom radius d2 and its height h")},
     {.name = "barrel3", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a barrel with its end diameter d1, its greatest diameter d2 and its height h")},
     {.name = "volumetorus", .text = MENSORA_TRANSLATABLE("VolumePage", "Diagram: a torus cut in half, with the thickness h of its tube, the diameter d1 of its hole and its outer diameter d2")},
-    {.name = "FormulaImageD1", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: a cubed")},
-    {.name = "FormulaImageD2", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b")},
-    {.name = "FormulaImageD3", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b over 2")},
-    {.name = "FormulaImageD4", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b over 3")},
-    {.name = "FormulaImageD5", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi r squared h")},
-    {.name = "FormulaImageD6", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: four thirds pi r cubed")},
-    {.name = "FormulaImageD7", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi r squared h over 3")},
-    {.name = "FormulaImageD8", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi h, times d1 squared plus d1 d2 plus d2 squared, over 3")},
-    {.name = "FormulaImageD9", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: one twelfth pi h, times 2 d2 squared plus d1 squared")},
-    {.name = "formulatorus2", .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi squared h squared, times d1 plus d2, over 8")},
+    {.name = "FormulaImageD1", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: a cubed")},
+    {.name = "FormulaImageD2", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b")},
+    {.name = "FormulaImageD3", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b over 2")},
+    {.name = "FormulaImageD4", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: h l b over 3")},
+    {.name = "FormulaImageD5", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi r squared h")},
+    {.name = "FormulaImageD6", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: four thirds pi r cubed")},
+    {.name = "FormulaImageD7", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi r squared h over 3")},
+    {.name = "FormulaImageD8", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi h, times d1 squared plus d1 d2 plus d2 squared, over 3")},
+    {.name = "FormulaImageD9", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: one twelfth pi h, times 2 d2 squared plus d1 squared")},
+    {.name = "formulatorus2", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("VolumePage", "Formula: pi squared h squared, times d1 plus d2, over 8")},
 };
 
 inline constexpr std::string_view smallerDiameterMessage = MENSORA_TRANSLATABLE("VolumePage", "Please input the smaller diameter!");
@@ -43,7 +43,7 @@ inline constexpr Expression productOfThree = (x1 * x2) * x3;
 
 // The radius squared times pi times the height: the cylinder's volume, and
 // the cone's before its division.
-inline constexpr Expression cylinderVolume = ((x1 * x1) * P) * x2;
+inline constexpr Expression cylinderVolume = ((x1 * x1) * Pi) * x2;
 
 inline constexpr ShapeDefinition shapes[] = {
     {
@@ -115,7 +115,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"Sphere3", "FormulaImageD6"},
         .description = sphereDescription,
         .checks = {{.entry = 0, .message = radiusMessage}},
-        .formula = (((x1 * x1) * x1) * Q) / 3,
+        .formula = (((x1 * x1) * x1) * FourPi) / 3,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -143,7 +143,7 @@ inline constexpr ShapeDefinition shapes[] = {
                        "circular cone has a vertex perpendicularly above or below the centre\r"
                        "of a circular base with the tip missing."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("VolumePage", "Please input the smaller radius!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("VolumePage", "Please input the greater radius!")}, {.entry = 2, .message = heightMessage}},
-        .formula = ((P * x3) * (((x1 * x1) + (x1 * x2)) + (x2 * x2))) / 3,
+        .formula = ((Pi * x3) * (((x1 * x1) + (x1 * x2)) + (x2 * x2))) / 3,
     },
     {
         // pi h (2D^2 + d^2) / 12 with D, the greater diameter, the one doubled.
@@ -155,7 +155,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"barrel3", "FormulaImageD9"},
         .description = MENSORA_TRANSLATABLE("VolumePage", "\r\rA cylinder type vessel with bulging sides and flat circular ends."),
         .checks = {{.entry = 0, .message = heightMessage}, {.entry = 1, .message = smallerDiameterMessage}, {.entry = 2, .message = greaterDiameterMessage}},
-        .formula = (T * x1) * (((x3 * x3) * 2) + (x2 * x2)),
+        .formula = (PiOver12 * x1) * (((x3 * x3) * 2) + (x2 * x2)),
     },
     {
         // A ring torus from the thickness of its tube, h, the diameter of its
@@ -169,7 +169,9 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"volumetorus", "formulatorus2"},
         .description = torusDescription,
         .checks = {{.entry = 0, .message = heightMessage}, {.entry = 1, .message = smallerDiameterMessage}, {.entry = 2, .message = greaterDiameterMessage}},
-        .formula = (((P * P) * (x1 * x1)) * (x2 + x3)) / 8,
+        .formula = (((Pi * Pi) * (x1 * x1)) * (x2 + x3)) / 8,
+        // A tube as thick as the ring between the hole and the outer edge.
+        .example = {1, 2, 4},
     },
 };
 

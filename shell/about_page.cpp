@@ -18,11 +18,11 @@ namespace {
 // it stands out of the page with a groove inside its edge.
 class GroovedPanel : public QFrame {
 public:
-    GroovedPanel(QWidget* parent, const char* name, QRect place, int bevel)
+    GroovedPanel(QWidget* parent, const ControlPlace& place, int bevel)
         : QFrame(parent)
         , bevel_(bevel)
     {
-        look::placed(this, QLatin1String(name), place);
+        look::placed(this, place);
     }
 
 protected:
@@ -37,24 +37,24 @@ private:
     int bevel_;
 };
 
-QLabel* label(QWidget* parent, const char* name, QRect place, const QString& text, int pixelHeight)
+QLabel* label(QWidget* parent, const ControlPlace& place, const QString& text, int pixelHeight)
 {
-    auto* result = look::placed(new QLabel(text, parent), QLatin1String(name), place);
+    auto* result = look::placed(new QLabel(text, parent), place);
     result->setFont(Fonts::sansSerif(pixelHeight, true));
     return result;
 }
 
-QLabel* picture(QWidget* parent, const char* name, QRect place, const QString& file, const QString& spoken)
+QLabel* picture(QWidget* parent, const ControlPlace& place, const QString& file, const QString& spoken)
 {
-    auto* result = look::placed(new QLabel(parent), QLatin1String(name), place);
+    auto* result = look::placed(new QLabel(parent), place);
     result->setAccessibleName(spoken);
     result->setPixmap(Pictures::labelPixmap(file, result));
     return result;
 }
 
-OxUrlLabel* link(QWidget* parent, const char* name, QRect place, const QString& caption)
+OxUrlLabel* link(QWidget* parent, const ControlPlace& place, const QString& caption)
 {
-    auto* result = look::placed(new OxUrlLabel(parent), QLatin1String(name), place);
+    auto* result = look::placed(new OxUrlLabel(parent), place);
     result->setText(caption);
     result->setAccessibleDescription(QCoreApplication::translate("mensora::AboutPage", "Link"));
     result->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 16));
@@ -71,26 +71,26 @@ OxUrlLabel* link(QWidget* parent, const char* name, QRect place, const QString& 
 
 void buildAboutPage(QWidget* page)
 {
-    auto* madeIn = new GroovedPanel(page, "Panel4", {14, 10, 489, 191}, 2);
-    QFrame* flagFrame = look::raisedPanel(madeIn, u"Panel15", {80, 32, 121, 89}, 3);
-    QLabel* flag = picture(flagFrame, "Image2", {29, 20, 68, 50}, QStringLiteral("flag"), QCoreApplication::translate("mensora::AboutPage", "The British flag"));
+    auto* madeIn = new GroovedPanel(page, about_places::madeIn, 2);
+    QFrame* flagFrame = look::raisedPanel(madeIn, about_places::flagFrame, 3);
+    QLabel* flag = picture(flagFrame, about_places::flag, QStringLiteral("flag"), QCoreApplication::translate("mensora::AboutPage", "The British flag"));
     flag->setToolTip(QCoreApplication::translate("mensora::AboutPage", "Rule Britannia"));
 
-    QLabel* made = label(madeIn, "Label9", {272, 42, 126, 74}, QCoreApplication::translate("mensora::AboutPage", "Made in England"), 32);
+    QLabel* made = label(madeIn, about_places::madeInText, QCoreApplication::translate("mensora::AboutPage", "Made in England"), 32);
     made->setAlignment(Qt::AlignCenter);
     made->setWordWrap(true);
     look::setTextColour(made, Qt::red);
-    label(madeIn, "Label2", {60, 151, 157, 20}, QCoreApplication::translate("mensora::AboutPage", "Please visit me at :-"), 17);
+    label(madeIn, about_places::visitText, QCoreApplication::translate("mensora::AboutPage", "Please visit me at :-"), 17);
 
     // The web link keeps its own hint and shows it.
-    OxUrlLabel* web = link(madeIn, "OxUrlLabel1", {224, 152, 185, 19}, QStringLiteral("http://") + Contact::webAddress);
+    OxUrlLabel* web = link(madeIn, about_places::webLink, QStringLiteral("http://") + Contact::webAddress);
     web->setUrlType(OxUrlLabel::TUrlType::utCustom);
     web->setUrl(Contact::webAddress);
     web->setShowUrlHint(false);
     web->setToolTip(QCoreApplication::translate("mensora::AboutPage", " Please sign my Guestbook "));
     web->setShowHint(true);
 
-    QLabel* invitation = label(page, "Label14", {97, 224, 336, 57},
+    QLabel* invitation = label(page, about_places::invitation,
                                QCoreApplication::translate("mensora::AboutPage", "Mensora is written in C++ with the Qt toolkit. "
                                                                    "Please send any comments to the e-mail address below."),
                                15);
@@ -98,11 +98,11 @@ void buildAboutPage(QWidget* page)
     invitation->setWordWrap(true);
     look::setTextColour(invitation, Qt::black);
 
-    auto* mailFrame = new GroovedPanel(page, "Panel8", {143, 292, 242, 63}, 2);
-    picture(mailFrame, "Image3", {14, 15, 33, 33}, QStringLiteral("mail"), QCoreApplication::translate("mensora::AboutPage", "Mail"));
+    auto* mailFrame = new GroovedPanel(page, about_places::mailFrame, 2);
+    picture(mailFrame, about_places::mailPicture, QStringLiteral("mail"), QCoreApplication::translate("mensora::AboutPage", "Mail"));
     // The mail link carries its whole link as its hint, but shows no
     // tooltip.
-    OxUrlLabel* mail = link(mailFrame, "OxUrlLabel2", {62, 20, 167, 19}, Contact::mailAddress);
+    OxUrlLabel* mail = link(mailFrame, about_places::mailLink, Contact::mailAddress);
     mail->setUrlType(OxUrlLabel::TUrlType::utMail);
     mail->setUrl(Contact::mailAddress);
     mail->setMailSubject(Contact::mailSubject);

@@ -35,17 +35,17 @@ const char* const helpLines[] = {
     QT_TRANSLATE_NOOP("mensora::HelpForm", "when errors are found..."),
 };
 
-QLabel* iconLabel(QWidget* parent, const char* name, int left)
+QLabel* iconLabel(QWidget* parent, const ControlPlace& place)
 {
-    auto* icon = look::placed(new QLabel(parent), QLatin1String(name), {left, 432, 32, 32});
+    auto* icon = look::placed(new QLabel(parent), place);
     icon->setPixmap(Pictures::labelPixmap(QStringLiteral("icon"), icon));
     icon->setAccessibleName(QCoreApplication::translate("mensora::HelpForm", "Mensora icon"));
     return icon;
 }
 
-QLabel* panelLabel(QWidget* panel, const char* name, QRect place, const QString& text, int pixelHeight)
+QLabel* panelLabel(QWidget* panel, const ControlPlace& place, const QString& text, int pixelHeight)
 {
-    auto* label = look::placed(new QLabel(text, panel), QLatin1String(name), place);
+    auto* label = look::placed(new QLabel(text, panel), place);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(Fonts::pixelFont(QStringLiteral("Arial"), pixelHeight, true));
     look::setTextColour(label, Qt::blue);
@@ -58,9 +58,9 @@ HelpForm::HelpForm(QWidget* parent)
     // A title bar without a close box: OK is the way out.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("HelpForm"));
+    setObjectName(help_places::window.name);
     setWindowTitle(tr("Mensora Help"));
-    setFixedSize(542, 499);
+    setFixedSize(help_places::window.place.width, help_places::window.place.height);
     setFont(Fonts::sansSerif(11));
 }
 
@@ -68,7 +68,7 @@ HelpForm::HelpForm(QWidget* parent)
 // left until the first time it is shown.
 void HelpForm::buildContents()
 {
-    okButton_ = look::placed(new QPushButton(tr("OK"), this), u"OKButton", {234, 430, 75, 33});
+    okButton_ = look::placed(new QPushButton(tr("OK"), this), help_places::okButton);
     QIcon tick = Pictures::icon(QStringLiteral("tick"));
     for (qreal ratio : {1.0, 2.0})
         tick.addPixmap(QPixmap::fromImage(Pictures::get(QStringLiteral("tick-disabled"), ratio)), QIcon::Disabled);
@@ -78,7 +78,7 @@ void HelpForm::buildContents()
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     // Read-only: typing into it would change the program's own help.
-    text_ = look::placed(new QTextEdit(this), u"Memo2", {35, 87, 475, 234});
+    text_ = look::placed(new QTextEdit(this), help_places::text);
     text_->setAccessibleName(tr("Help"));
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -99,12 +99,12 @@ void HelpForm::buildContents()
     all.mergeBlockFormat(centred);
     text_->viewport()->installEventFilter(this);
 
-    iconLabel(this, "Image1", 112);
-    iconLabel(this, "Image2", 400);
-    QFrame* titlePanel = look::raisedPanel(this, u"Panel1", {117, 20, 308, 39});
-    panelLabel(titlePanel, "Label3", {15, 7, 278, 27}, QLatin1String(identity::titleWithVersion), 23);
-    QFrame* creditPanel = look::raisedPanel(this, u"Panel2", {33, 346, 475, 46});
-    panelLabel(creditPanel, "Label2", {88, 12, 298, 24}, tr("By %1").arg(QLatin1String(identity::organisation)), 20);
+    iconLabel(this, help_places::leftIcon);
+    iconLabel(this, help_places::rightIcon);
+    QFrame* titlePanel = look::raisedPanel(this, help_places::titlePanel);
+    panelLabel(titlePanel, help_places::title, QLatin1String(identity::titleWithVersion), 23);
+    QFrame* creditPanel = look::raisedPanel(this, help_places::creditPanel);
+    panelLabel(creditPanel, help_places::credit, tr("By %1").arg(QLatin1String(identity::organisation)), 20);
 }
 
 void HelpForm::showAt(const QPoint& topLeft)

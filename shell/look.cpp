@@ -165,6 +165,12 @@ QFrame* raisedPanel(QWidget* parent, QAnyStringView name, const QRect& place, in
     return frame;
 }
 
+QFrame* raisedPanel(QWidget* parent, const ControlPlace& control, int bevel)
+{
+    const Rect& place = control.place;
+    return raisedPanel(parent, control.name, QRect(place.x, place.y, place.width, place.height), bevel);
+}
+
 double contrast(const QColor& first, const QColor& second)
 {
     const double one = luminance(first);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layouts/form_places.h"
+
 #include <QAnyStringView>
 #include <QColor>
 #include <QPalette>
@@ -25,9 +27,18 @@ Widget* placed(Widget* widget, QAnyStringView name, const QRect& place)
     return widget;
 }
 
+// Names a new child widget and puts it where its table places it.
+template <typename Widget>
+Widget* placed(Widget* widget, const ControlPlace& control)
+{
+    const Rect& place = control.place;
+    return placed(widget, control.name, QRect(place.x, place.y, place.width, place.height));
+}
+
 // A panel standing out of its parent with a raised bevel `bevel` pixels
 // wide.
 QFrame* raisedPanel(QWidget* parent, QAnyStringView name, const QRect& place, int bevel = 1);
+QFrame* raisedPanel(QWidget* parent, const ControlPlace& control, int bevel = 1);
 
 // The contrast ratio of two colours, from 1 (the same) to 21 (black and
 // white), as the web's accessibility guidelines measure it.

@@ -1,9 +1,6 @@
 #include "shell/main_form.h"
 
-#include "core/circle_page.h"
-#include "pages/area_page.h"
-#include "pages/surface_area_page.h"
-#include "pages/volume_page.h"
+#include "pages/calculator_pages.h"
 #include "shell/about_page.h"
 #include "shell/fonts.h"
 #include "shell/help_form.h"
@@ -34,27 +31,12 @@
 namespace mensora {
 namespace {
 
-struct SheetDefinition {
-    const char* name;
-    const char* caption; // "&" marks the accelerator, "&&" shows as "&"
-};
-
-constexpr SheetDefinition sheets[] = {
-    {"TabSheet1", QT_TRANSLATE_NOOP("mensora::MainForm", "    Circum&ference && Diameter   ")},
-    {"TabSheet2", QT_TRANSLATE_NOOP("mensora::MainForm", "     Area     ")},
-    {"TabSheet3", QT_TRANSLATE_NOOP("mensora::MainForm", "     Surfa&ce Area     ")},
-    {"TabSheet4", QT_TRANSLATE_NOOP("mensora::MainForm", "     Volume     ")},
-    {"TabSheet5", QT_TRANSLATE_NOOP("mensora::MainForm", "     About the Author     ")},
-};
-
-constexpr QSize clientSize(543, 480);
-
 // Posted at low priority, so that it comes after the paint of the answer.
 const QEvent::Type recordEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-QLabel* creditLine(QWidget* parent, const char* name, int top, const QString& text)
+QLabel* creditLine(QWidget* parent, const ControlPlace& place, const QString& text)
 {
-    auto* label = look::placed(new QLabel(text, parent), QLatin1String(name), {78, top, 135, 20});
+    auto* label = look::placed(new QLabel(text, parent), place);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(Fonts::sansSerif(16));
     look::setTextColour(label, Qt::red);
@@ -78,7 +60,7 @@ MainForm::MainForm(const StoredSettings& settings, std::unique_ptr<Tray> tray, Q
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , messages_(this)
-    , calculator_({&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()}, messages_, settings.decimals,
+    , calculator_({calculatorPages.begin(), calculatorPages.end()}, messages_, settings.decimals,
                   decimalMark())
 {
     setObjectName(QStringLiteral("TMainForm"));
@@ -87,8 +69,8 @@ MainForm::MainForm(const StoredSettings& settings, std::unique_ptr<Tray> tray, Q
     setFont(Fonts::sansSerif(11));
 
     auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(clientSize);
+    client->setObjectName(main_places::clientArea.name);
+    client->setFixedSize(main_places::clientArea.place.width, main_places::clientArea.place.height);
     buildTitleBand(client);
     buildPageControl(client);
     setCentralWidget(client);
@@ -132,31 +114,31 @@ MainForm::~MainForm()
 
 void MainForm::buildTitleBand(QWidget* parent)
 {
-    auto* band = look::placed(new QFrame(parent), u"Panel2", {0, 0, clientSize.width(), 65});
-    QFrame* titlePanel = look::raisedPanel(band, u"TitlePanel", {10, 3, 273, 56}, 3);
-    auto* title = look::placed(new QLabel(QLatin1String(identity::application), titlePanel), u"TitleCaption", titlePanel->contentsRect());
+    auto* band = look::placed(new QFrame(parent), main_places::titleBand);
+    QFrame* titlePanel = look::raisedPanel(band, main_places::titlePanel, 3);
+    auto* title = look::placed(new QLabel(QLatin1String(identity::application), titlePanel), main_places::title);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(Fonts::pixelFont(QStringLiteral("Arial"), 23));
     look::setTextColour(title, Qt::blue);
 
-    QFrame* credits = look::raisedPanel(band, u"Panel3", {301, 3, 233, 56}, 3);
-    auto* icon = look::placed(new QLabel(credits), u"Image4", {25, 12, 32, 32});
+    QFrame* credits = look::raisedPanel(band, main_places::creditPanel, 3);
+    auto* icon = look::placed(new QLabel(credits), main_places::icon);
     icon->setPixmap(Pictures::labelPixmap(QStringLiteral("icon"), icon));
     icon->setAccessibleName(tr("Mensora icon"));
-    creditLine(credits, "Label1", 6, tr("Written by"));
-    creditLine(credits, "Label6", 26, QLatin1String(identity::organisation));
+    creditLine(credits, main_places::writtenBy, tr("Written by"));
+    creditLine(credits, main_places::organisation, QLatin1String(identity::organisation));
 }
 
 void MainForm::buildPageControl(QWidget* parent)
 {
-    auto* holder = look::placed(new QFrame(parent), u"Panel1", {8, 72, 529, 401});
-    pageControl_ = look::placed(new PageControl(holder), u"PageControl", {0, 0, 527, 401});
+    auto* holder = look::placed(new QFrame(parent), main_places::tabHolder);
+    pageControl_ = look::placed(new PageControl(holder), main_places::tabs);
     pageControl_->setFont(Fonts::sansSerif(12));
 
-    for (const SheetDefinition& sheet : sheets) {
+    for (const TabDefinition& tab : tabs) {
         auto* page = new QWidget;
-        page->setObjectName(QLatin1String(sheet.name));
-        pageControl_->addTab(page, tr(sheet.caption));
+        page->setObjectName(tab.name);
+        pageControl_->addTab(page, pageText("Tabs", tab.caption));
     }
     pages_.resize(calculator_.pageCount(), nullptr);
     sheetBuilt_.resize(pageControl_->count(), false);

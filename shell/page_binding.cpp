@@ -165,7 +165,7 @@ void PageBinding::buildPictures(QWidget* sheet)
         picture->setAccessibleName(translated(definition.text));
         // The name says what the picture shows; the description says what
         // it is there for.
-        picture->setAccessibleDescription(definition.text.starts_with("Formula")
+        picture->setAccessibleDescription(definition.kind == PictureKind::Formula
                                               ? tr("How the answer is worked out from the measures")
                                               : tr("The shape with its measures marked by their letters"));
         pictures_.push_back(picture);

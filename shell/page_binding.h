@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/calculator.h"
-#include "shell/page_layout.h"
+#include "layouts/page_layout.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entry_rules.h"
-#include "shell/page_layout.h"
+#include "layouts/page_layout.h"
 
 #include <QCheckBox>
 #include <QImage>

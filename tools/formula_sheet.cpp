@@ -2,12 +2,10 @@
 // shape's measures, its formula and a worked example, as the program
 // computes and shows them.
 
-#include "core/circle_page.h"
 #include "core/number_text.h"
+#include "core/tape.h"
 #include "core/working.h"
-#include "pages/area_page.h"
-#include "pages/surface_area_page.h"
-#include "pages/volume_page.h"
+#include "pages/calculator_pages.h"
 
 #include <fstream>
 #include <iostream>
@@ -18,44 +16,10 @@ using namespace mensora;
 
 namespace {
 
-struct SheetPage {
-    std::string_view heading; // the tab's caption
-    const PageDefinition& (*definition)();
-};
-
-constexpr SheetPage sheetPages[] = {
-    {"Circumference & Diameter", circlePage},
-    {"Area", areaPage},
-    {"Surface Area", surfaceAreaPage},
-    {"Volume", volumePage},
-};
-
-// The example measures: 2, 3 and 4, except where those would make a shape
-// no pupil would draw.
-struct ExampleMeasures {
-    std::string_view title;
-    std::array<double, 3> entries;
-};
-
-constexpr ExampleMeasures ownExamples[] = {
-    {"Area of a Sector", {90, 2}},
-    // A tube as thick as the ring between the hole and the outer edge.
-    {"Volume of a Torus", {1, 2, 4}},
-};
-
-std::array<double, 3> exampleEntries(const ShapeDefinition& shape)
-{
-    for (const ExampleMeasures& example : ownExamples) {
-        if (example.title == shape.title)
-            return example.entries;
-    }
-    return {2, 3, 4};
-}
-
 void writeFormula(std::ostream& out, const ShapeDefinition& shape, bool ticked)
 {
     const Expression& formula = ticked ? shape.optionFormula : shape.formula;
-    const std::array<double, 3> entries = exampleEntries(shape);
+    const std::array<double, 3>& entries = shape.example;
     const Measures measures = {Extended(entries[0]), Extended(entries[1]), Extended(entries[2])};
     const int decimals = 2;
     const ShownAnswer shown{.shape = &shape, .optionTicked = ticked, .entries = entries, .decimals = decimals,
@@ -106,9 +70,11 @@ int main(int argc, char** argv)
            "it is rounded.\n\n"
            "This sheet is made from the program's own tables by the `formula_sheet`\n"
            "program of the build; see the README.\n";
-    for (const SheetPage& sheetPage : sheetPages) {
-        const PageDefinition& page = sheetPage.definition();
-        out << "\n## " << sheetPage.heading << "\n";
+    for (const TabDefinition& tab : tabs) {
+        if (!tab.page)
+            continue;
+        const PageDefinition& page = *tab.page;
+        out << "\n## " << captionText(tab.caption) << "\n";
         for (const ShapeDefinition& shape : page.shapes)
             writeShape(out, page, shape);
     }

@@ -591,6 +591,29 @@
     </message>
 </context>
 <context>
+    <name>Tabs</name>
+    <message>
+        <source>    Circum&amp;ference &amp;&amp; Diameter   </source>
+        <translation>    &amp;Umfang &amp;&amp; Durchmesser   </translation>
+    </message>
+    <message>
+        <source>     Area     </source>
+        <translation>     Flächeninhalt     </translation>
+    </message>
+    <message>
+        <source>     Surfa&amp;ce Area     </source>
+        <translation>     &amp;Oberfläche     </translation>
+    </message>
+    <message>
+        <source>     Volume     </source>
+        <translation>     Volumen     </translation>
+    </message>
+    <message>
+        <source>     About the Author     </source>
+        <translation>     Über den Autor     </translation>
+    </message>
+</context>
+<context>
     <name>VolumePage</name>
     <message>
         <source>Diagram: a cube with its side a</source>
@@ -905,26 +928,6 @@
 </context>
 <context>
     <name>mensora::MainForm</name>
-    <message>
-        <source>    Circum&amp;ference &amp;&amp; Diameter   </source>
-        <translation>    &amp;Umfang &amp;&amp; Durchmesser   </translation>
-    </message>
-    <message>
-        <source>     Area     </source>
-        <translation>     Flächeninhalt     </translation>
-    </message>
-    <message>
-        <source>     Surfa&amp;ce Area     </source>
-        <translation>     &amp;Oberfläche     </translation>
-    </message>
-    <message>
-        <source>     Volume     </source>
-        <translation>     Volumen     </translation>
-    </message>
-    <message>
-        <source>     About the Author     </source>
-        <translation>     Über den Autor     </translation>
-    </message>
     <message>
         <source>Mensora icon</source>
         <translation>Mensora-Symbol</translation>

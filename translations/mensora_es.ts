@@ -591,6 +591,29 @@
     </message>
 </context>
 <context>
+    <name>Tabs</name>
+    <message>
+        <source>    Circum&amp;ference &amp;&amp; Diameter   </source>
+        <translation>    &amp;Longitud y diámetro   </translation>
+    </message>
+    <message>
+        <source>     Area     </source>
+        <translation>     Área     </translation>
+    </message>
+    <message>
+        <source>     Surfa&amp;ce Area     </source>
+        <translation>     Área de c&amp;uerpos     </translation>
+    </message>
+    <message>
+        <source>     Volume     </source>
+        <translation>     Volumen     </translation>
+    </message>
+    <message>
+        <source>     About the Author     </source>
+        <translation>     Acerca del autor     </translation>
+    </message>
+</context>
+<context>
     <name>VolumePage</name>
     <message>
         <source>Diagram: a cube with its side a</source>
@@ -905,26 +928,6 @@
 </context>
 <context>
     <name>mensora::MainForm</name>
-    <message>
-        <source>    Circum&amp;ference &amp;&amp; Diameter   </source>
-        <translation>    &amp;Longitud y diámetro   </translation>
-    </message>
-    <message>
-        <source>     Area     </source>
-        <translation>     Área     </translation>
-    </message>
-    <message>
-        <source>     Surfa&amp;ce Area     </source>
-        <translation>     Área de c&amp;uerpos     </translation>
-    </message>
-    <message>
-        <source>     Volume     </source>
-        <translation>     Volumen     </translation>
-    </message>
-    <message>
-        <source>     About the Author     </source>
-        <translation>     Acerca del autor     </translation>
-    </message>
     <message>
         <source>Mensora icon</source>
         <translation>Icono de Mensora</translation>

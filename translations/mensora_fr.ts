@@ -591,6 +591,29 @@
     </message>
 </context>
 <context>
+    <name>Tabs</name>
+    <message>
+        <source>    Circum&amp;ference &amp;&amp; Diameter   </source>
+        <translation>    &amp;Périmètre et diamètre   </translation>
+    </message>
+    <message>
+        <source>     Area     </source>
+        <translation>     Aire     </translation>
+    </message>
+    <message>
+        <source>     Surfa&amp;ce Area     </source>
+        <translation>     Aire des &amp;solides     </translation>
+    </message>
+    <message>
+        <source>     Volume     </source>
+        <translation>     Volume     </translation>
+    </message>
+    <message>
+        <source>     About the Author     </source>
+        <translation>     À propos de l&apos;auteur     </translation>
+    </message>
+</context>
+<context>
     <name>VolumePage</name>
     <message>
         <source>Diagram: a cube with its side a</source>
@@ -905,26 +928,6 @@
 </context>
 <context>
     <name>mensora::MainForm</name>
-    <message>
-        <source>    Circum&amp;ference &amp;&amp; Diameter   </source>
-        <translation>    &amp;Périmètre et diamètre   </translation>
-    </message>
-    <message>
-        <source>     Area     </source>
-        <translation>     Aire     </translation>
-    </message>
-    <message>
-        <source>     Surfa&amp;ce Area     </source>
-        <translation>     Aire des &amp;solides     </translation>
-    </message>
-    <message>
-        <source>     Volume     </source>
-        <translation>     Volume     </translation>
-    </message>
-    <message>
-        <source>     About the Author     </source>
-        <translation>     À propos de l&apos;auteur     </translation>
-    </message>
     <message>
         <source>Mensora icon</source>
         <translation>Icône de Mensora</translation>

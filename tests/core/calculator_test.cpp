@@ -1,5 +1,5 @@
 #include "core/calculator.h"
-#include "core/circle_page.h"
+#include "pages/circle_page.h"
 #include "recording_messages.h"
 
 #include <gtest/gtest.h>

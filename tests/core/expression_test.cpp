@@ -41,13 +41,13 @@ INSTANTIATE_TEST_SUITE_P(Groupings, ExpressionPrint, ::testing::Values(
     PrintCase{"RootTakesItsOperandWhole", sqrt((x1 * x1) + (x2 * x2)) * 2, "\u221a(a \u00d7 a + b \u00d7 b) \u00d7 2"},
     PrintCase{"RootIsOneOperand", x1 - sqrt(x2), "a \u2212 \u221a(b)"},
     PrintCase{"PlainNumbers", ((x1 + x2) * 0.5) / 360, "(a + b) \u00d7 0.5 \u00f7 360"},
-    PrintCase{"ConstantsInLetters", ((P * P2) + Q) - x1, "\u03c0 \u00d7 2\u03c0 + 4\u03c0 \u2212 a"},
-    PrintCase{"TwelfthOfPiIsAQuotient", (T * x1) + (x1 * T), "\u03c0/12 \u00d7 a + a \u00d7 (\u03c0/12)"}),
+    PrintCase{"ConstantsInLetters", ((Pi * TwoPi) + FourPi) - x1, "\u03c0 \u00d7 2\u03c0 + 4\u03c0 \u2212 a"},
+    PrintCase{"TwelfthOfPiIsAQuotient", (PiOver12 * x1) + (x1 * PiOver12), "\u03c0/12 \u00d7 a + a \u00d7 (\u03c0/12)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExpressionPrint, ConstantsInDigitsAndEntriesAsGiven)
 {
-    const Expression expression = ((P * x1) + (P2 * x2)) + ((Q * x3) + T);
+    const Expression expression = ((Pi * x1) + (TwoPi * x2)) + ((FourPi * x3) + PiOver12);
     EXPECT_EQ(printExpression(expression, {"10", "0.5", "1000"}, ConstantStyle::Digits),
         "3.1415926536 \u00d7 10 + 6.2831853072 \u00d7 0.5 + (12.5663706144 \u00d7 1000 + 0.2617993878)");
 }
@@ -78,10 +78,10 @@ TEST(ExpressionValue, FollowsTheGroupingWritten)
 TEST(ExpressionValue, ConstantsAreTheExtendedValues)
 {
     const Measures none{};
-    EXPECT_EQ(P.evaluate(none), constants::P());
-    EXPECT_EQ(P2.evaluate(none), constants::P2());
-    EXPECT_EQ(Q.evaluate(none), constants::Q());
-    EXPECT_EQ(T.evaluate(none), constants::T());
+    EXPECT_EQ(Pi.evaluate(none), constants::pi());
+    EXPECT_EQ(TwoPi.evaluate(none), constants::twoPi());
+    EXPECT_EQ(FourPi.evaluate(none), constants::fourPi());
+    EXPECT_EQ(PiOver12.evaluate(none), constants::piOver12());
 }
 
 // The tables are built while compiling.

@@ -9,12 +9,9 @@
 
 #include "invariants.h"
 #include "core/calculator.h"
-#include "core/circle_page.h"
 #include "core/entry_rules.h"
 #include "core/messages.h"
-#include "pages/area_page.h"
-#include "pages/surface_area_page.h"
-#include "pages/volume_page.h"
+#include "pages/calculator_pages.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -72,7 +69,7 @@ std::u16string pastedText(FuzzedDataProvider& input)
 class Session {
 public:
     Session(int decimals, DecimalMark mark)
-        : calc_({&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()}, boxes_, decimals, mark)
+        : calc_({calculatorPages.begin(), calculatorPages.end()}, boxes_, decimals, mark)
         , mark_(mark)
         , texts_(invariants::programTexts(calc_))
     {

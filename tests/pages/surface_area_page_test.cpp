@@ -1,8 +1,5 @@
 #include "core/calculator.h"
-#include "core/circle_page.h"
-#include "pages/area_page.h"
-#include "pages/surface_area_page.h"
-#include "pages/volume_page.h"
+#include "pages/calculator_pages.h"
 #include "page_model_fixture.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +122,7 @@ using SurfaceAreaPage = PageTest<Page::SurfaceArea>;
 TEST(SurfaceAreaPageEntry, ResetsToTheCubeAndKeepsTheTicks)
 {
     RecordingMessages messages;
-    Calculator calc{{&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()}, messages, 2};
+    Calculator calc{{calculatorPages.begin(), calculatorPages.end()}, messages, 2};
     constexpr int surfaceArea = 2, volume = 3, about = 4;
     calc.formActivate();
     calc.pageControlChange(surfaceArea);

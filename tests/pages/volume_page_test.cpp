@@ -1,8 +1,5 @@
 #include "core/calculator.h"
-#include "core/circle_page.h"
-#include "pages/area_page.h"
-#include "pages/surface_area_page.h"
-#include "pages/volume_page.h"
+#include "pages/calculator_pages.h"
 #include "page_model_fixture.h"
 
 #include <gtest/gtest.h>
@@ -164,7 +161,7 @@ TEST(VolumePageAmongAll, EnteringThePageResetsItToTheCube)
     constexpr int page = 3;
     constexpr int about = 4;
     RecordingMessages messages;
-    Calculator calc{{&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()}, messages, 2};
+    Calculator calc{{calculatorPages.begin(), calculatorPages.end()}, messages, 2};
     calc.formActivate();
     calc.pageControlChange(page);
     calc.shapeButtonPressed(page, Torus);

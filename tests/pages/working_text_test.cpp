@@ -1,4 +1,4 @@
-#include "core/circle_page.h"
+#include "pages/circle_page.h"
 #include "core/number_text.h"
 #include "core/working.h"
 #include "pages/area_page.h"

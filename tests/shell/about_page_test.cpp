@@ -121,7 +121,7 @@ private slots:
         QTest::mouseClick(ui_->find("CIRCItem1"), Qt::LeftButton);
         QTest::keyClicks(ui_->find("CIRCInput1"), u"10"_s);
         pages->setCurrentIndex(4);
-        QCOMPARE(ui_->window->calculator().shapeCode(), 2.0);
+        QCOMPARE(ui_->window->calculator().shapeCode(), 2);
         QCOMPARE(ui_->text("CIRCInput1"), QStringLiteral("10"));
         QCOMPARE(ui_->text("name01"), QStringLiteral("Diameter of a Circle"));
     }

@@ -1,5 +1,5 @@
 #include "shell/help_form.h"
-#include "shell/page_layout.h"
+#include "layouts/page_layout.h"
 #include "shell/pictures.h"
 #include "widgets/oxurllabel.h"
 #include "widgets/urlopener.h"

@@ -2,7 +2,7 @@
 #include "window_fixture.h"
 #include "ui_test_main.h"
 
-#include "shell/page_layout.h"
+#include "layouts/page_layout.h"
 #include "shell/tape.h"
 #include "shell/working_form.h"
 

@@ -1,7 +1,7 @@
 #include "invariants.h"
 #include "shell/message_boxes.h"
 #include "shell/page_controls.h"
-#include "shell/page_layout.h"
+#include "layouts/page_layout.h"
 #include "shell/tray.h"
 #include "widgets/urlopener.h"
 #include "window_fixture.h"

@@ -1,8 +1,5 @@
-#include "core/circle_page.h"
-#include "pages/area_page.h"
-#include "pages/surface_area_page.h"
-#include "pages/volume_page.h"
-#include "shell/page_layout.h"
+#include "layouts/page_layout.h"
+#include "pages/calculator_pages.h"
 #include "shell/pictures.h"
 #include "ui_test_main.h"
 
@@ -23,11 +20,6 @@ QString text(std::string_view view)
 QRect rect(const Rect& place)
 {
     return {place.x, place.y, place.width, place.height};
-}
-
-std::array<const PageDefinition*, 4> calculatorPages()
-{
-    return {&circlePage(), &areaPage(), &surfaceAreaPage(), &volumePage()};
 }
 
 const PictureLayout& pictureNamed(const PageLayout& layout, std::string_view name)
@@ -73,7 +65,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("shape");
         QTest::addColumn<bool>("ticked");
-        const auto pages = calculatorPages();
+        const auto& pages = calculatorPages;
         for (int page = 0; page < int(pages.size()); ++page) {
             for (int shape = 0; shape < int(pages[page]->shapes.size()); ++shape) {
                 const ShapeDefinition& definition = pages[page]->shapes[shape];
@@ -92,7 +84,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, shape);
         QFETCH(bool, ticked);
-        const PageDefinition& definition = *calculatorPages()[page];
+        const PageDefinition& definition = *calculatorPages[page];
         const ShapeDefinition& row = definition.shapes[shape];
         const PageLayout& layout = pageLayout(definition);
         const QRect insideFrame = rect(layout.places.frame).adjusted(2, 2, -2, -2);

@@ -11,8 +11,8 @@ using namespace terms;
 inline constexpr PictureDefinition pictures[] = {
     {.name = "Circumdiag", .text = MENSORA_TRANSLATABLE("CirclePage", "Diagram: a circle with its radius r drawn from the centre to the edge")},
     {.name = "Radius", .text = MENSORA_TRANSLATABLE("CirclePage", "Diagram: a circle with an arrow running round its circumference")},
-    {.name = "diameterformula", .text = MENSORA_TRANSLATABLE("CirclePage", "Formula: 2 pi r")},
-    {.name = "circumferenceformula", .text = MENSORA_TRANSLATABLE("CirclePage", "Formula: c divided by pi")},
+    {.name = "diameterformula", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("CirclePage", "Formula: 2 pi r")},
+    {.name = "circumferenceformula", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("CirclePage", "Formula: c divided by pi")},
 };
 
 // Together they read: pi = 3.1415926536, the constant both formulas use.
@@ -28,7 +28,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .description = MENSORA_TRANSLATABLE("CirclePage", "\rA circle is a shape with all points the same distance from its center."
                        "The distance around a circle is called its circumference."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("CirclePage", "Please input the length of the radius!")}},
-        .formula = (P * x1) * 2,
+        .formula = (Pi * x1) * 2,
         .setUpFocusesEntry = false,
     },
     {
@@ -40,7 +40,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .description = MENSORA_TRANSLATABLE("CirclePage", "\rThe diameter is a straight line passing through\r"
                        "the centre of a circle from one side to the other."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("CirclePage", "Please input the length of the circumference!")}},
-        .formula = x1 / P,
+        .formula = x1 / Pi,
     },
 };
 

@@ -1,7 +1,7 @@
-#include "shell/page_layout.h"
+#include "layouts/page_layout.h"
 
 #include "pages/calculator_pages.h"
-#include "shell/picture_files.h"
+#include "layouts/picture_files.h"
 
 #include <algorithm>
 #include <iterator>
