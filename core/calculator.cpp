@@ -1,6 +1,5 @@
 #include "core/calculator.h"
 
-#include "core/messages.h"
 #include "core/number_text.h"
 
 #include <algorithm>
@@ -19,9 +18,8 @@ bool overflows(const Extended::DoubleResult& number)
 
 } // namespace
 
-Calculator::Calculator(std::vector<const PageDefinition*> pages, Messages& messages, int decimals, DecimalMark mark)
+Calculator::Calculator(std::vector<const PageDefinition*> pages, int decimals, DecimalMark mark)
     : pages_(std::move(pages))
-    , messages_(messages)
     , decimals_(decimals)
     , mark_(mark)
 {
@@ -186,22 +184,24 @@ void Calculator::optionClicked(int page, int option)
     focusMoved(entryFocus(page));
 }
 
-bool Calculator::checksPass(int page, const ShapeDefinition& shape, const std::array<bool, 3>& present)
+// The first measure missing: its message, and the entry that takes the
+// focus after it.
+std::optional<Outcome> Calculator::missingMeasure(int page, const ShapeDefinition& shape,
+                                                  const std::array<bool, 3>& present) const
 {
     for (const EntryCheck& check : shape.checks) {
         if (present[check.entry])
             continue;
-        messages_.information(check.message);
         // A selection changed by the arrow keys has not been set up yet, so
         // the entry named may be hidden: entry 1 is always there.
         const bool visible = views_[page].entries[check.entry].visible;
-        focusMoved(entryFocus(page, visible ? check.entry : 0));
-        return false;
+        return Outcome{.message = Message{MessageKind::Information, definition(page).textContext, check.message},
+                       .focus = entryFocus(page, visible ? check.entry : 0)};
     }
-    return true;
+    return std::nullopt;
 }
 
-bool Calculator::calculate(int page)
+Outcome Calculator::calculate(int page)
 {
     PageView& view = views_[page];
     Measures measures;
@@ -212,26 +212,24 @@ bool Calculator::calculate(int page)
         if (!parsed)
             continue;
         const Extended::DoubleResult number = parsed->toDouble();
-        if (overflows(number)) {
-            messages_.error(overflowMessage);
-            return false;
-        }
+        if (overflows(number))
+            return {.message = overflowError};
         measures[entry] = Extended(number.value);
         present[entry] = !text.empty();
     }
 
     const ShapeDefinition* shape = shapeForCode(page);
-    if (!shape || !checksPass(page, *shape, present))
-        return true;
+    if (!shape)
+        return {};
+    if (std::optional<Outcome> missing = missingMeasure(page, *shape, present))
+        return *missing;
     const bool ticked = optionTicked(page, *shape);
     const Expression& formula = ticked ? shape->optionFormula : shape->formula;
     if (formula.empty())
-        return true;
+        return {};
     const Extended::DoubleResult result = formula.evaluate(measures).toDouble();
-    if (overflows(result)) {
-        messages_.error(overflowMessage);
-        return false;
-    }
+    if (overflows(result))
+        return {.message = overflowError};
     // The record of the answer keeps the point; the page shows the user's mark.
     const std::string answer = formatAnswer(result.value, decimals_, DecimalMark::Point);
     view.answer = withDecimalMark(answer, mark_);
@@ -240,7 +238,7 @@ bool Calculator::calculate(int page)
         shownAnswer_->entries[entry] = measures[entry].toDouble().value;
     if (shape->focusEntryAfterAnswer)
         focusMoved(entryFocus(page));
-    return true;
+    return {.answer = view.answer};
 }
 
 void Calculator::clear(int page)
@@ -252,12 +250,25 @@ void Calculator::clear(int page)
     focusMoved(entryFocus(page));
 }
 
-void Calculator::chooseDecimals(int decimals)
+Outcome Calculator::chooseDecimals(int decimals)
 {
     decimals_ = decimals;
-    if (!isCalculatorPage(activePage_) || !calculate(activePage_))
-        return;
+    if (!isCalculatorPage(activePage_))
+        return {};
+    Outcome outcome = calculate(activePage_);
+    if (outcome.message && outcome.message->kind == MessageKind::Error)
+        return outcome;
+    // After a missing measure's box the focus goes to the first entry, not
+    // to the entry named: passing through that one would end the same.
+    if (outcome.message) {
+        outcome.focus = entryFocus(activePage_);
+        return outcome;
+    }
     focusMoved(entryFocus(activePage_));
+    // The set-up that leaving a shape list runs takes the answer away.
+    if (views_[activePage_].answer.empty())
+        outcome.answer.clear();
+    return outcome;
 }
 
 std::optional<ShownAnswer> Calculator::takeShownAnswer()
@@ -276,20 +287,21 @@ EntryEdit Calculator::entryEdited(int page, int entry, EntryEdit edit)
     return edit;
 }
 
-std::optional<EntryEdit> Calculator::entryPasted(int page, int entry, int from, int to, std::u16string_view pasted)
+PasteResult Calculator::entryPasted(int page, int entry, int from, int to, std::u16string_view pasted) const
 {
     const Paste paste = pasteIntoEntry(views_[page].entries[entry].text, from, to, pasted, definition(page).maxLength, mark_);
+    const auto refused = [&](std::string_view why) {
+        return PasteResult{.message = Message{MessageKind::Information, definition(page).textContext, why}};
+    };
     switch (paste.outcome) {
     case PasteOutcome::Taken:
-        return paste.edit;
+        return {.edit = paste.edit};
     case PasteOutcome::NotANumber:
-        messages_.information(notANumberMessage);
-        return std::nullopt;
+        return refused(notANumberMessage);
     case PasteOutcome::TooLong:
-        messages_.information(tooLongMessage);
-        return std::nullopt;
+        return refused(tooLongMessage);
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace mensora

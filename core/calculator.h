@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/entry_rules.h"
+#include "core/messages.h"
 #include "core/page_definition.h"
 #include "core/working.h"
 
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace mensora {
-
-class Messages;
 
 // Which control of which page holds the keyboard focus.
 enum class Role {
@@ -32,6 +31,32 @@ struct Focus {
     int index = 0; // the entry or option, counted from 0
 
     friend bool operator==(const Focus&, const Focus&) = default;
+};
+
+// What a calculation, or a choice of decimals, came to: an answer or a
+// message. The model waits for no box: a front end shows the message and,
+// once it is closed, moves the focus to `focus`. Without a message the
+// model has already moved the focus itself.
+struct Outcome {
+    // As the page shows it; empty when none was worked out, or when a
+    // set-up that followed took it off the page.
+    std::string answer = {};
+    // A measure missing, or an error; either ended the operation.
+    std::optional<Message> message = {};
+    // The entry that takes the focus once the message is closed.
+    std::optional<Focus> focus = {};
+
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+// A paste put to an entry: either the entry as it must then show it, which
+// the entry reports as any other change, or the message saying why the
+// paste was refused; the entry then keeps its text.
+struct PasteResult {
+    std::optional<EntryEdit> edit = {};
+    std::optional<Message> message = {};
+
+    friend bool operator==(const PasteResult&, const PasteResult&) = default;
 };
 
 struct EntryView {
@@ -63,8 +88,7 @@ struct PageView {
 // page without calculator.
 class Calculator {
 public:
-    Calculator(std::vector<const PageDefinition*> pages, Messages& messages, int decimals = 0,
-               DecimalMark mark = DecimalMark::Point);
+    explicit Calculator(std::vector<const PageDefinition*> pages, int decimals = 0, DecimalMark mark = DecimalMark::Point);
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
     const PageDefinition& definition(int page) const { return *pages_.at(page); }
@@ -98,12 +122,11 @@ public:
     // The user ticked or unticked an option box.
     void optionClicked(int page, int option);
 
-    // False when an error box ended the calculation, which ends whatever
-    // handling asked for it.
-    bool calculate(int page);
+    Outcome calculate(int page);
     void clear(int page);
-    // A choice from the decimal-point menu: recalculates the page in front.
-    void chooseDecimals(int decimals);
+    // A choice from the decimal-point menu: recalculates the page in front,
+    // and unless an error ended that, puts the focus in its first entry.
+    Outcome chooseDecimals(int decimals);
     // The answer last worked out, once, if the page still shows it; the
     // window takes it after showing the answer.
     std::optional<ShownAnswer> takeShownAnswer();
@@ -112,10 +135,8 @@ public:
     // change rule applied, as the entry must now show it.
     EntryEdit entryEdited(int page, int entry, EntryEdit edit);
     // The user pastes `pasted` over the characters from `from` to `to` of
-    // an entry. Returns the entry as it must then show it, which the entry
-    // reports as any other change; a paste refused says why in an
-    // information box and returns nothing, and the entry keeps its text.
-    std::optional<EntryEdit> entryPasted(int page, int entry, int from, int to, std::u16string_view pasted);
+    // an entry.
+    PasteResult entryPasted(int page, int entry, int from, int to, std::u16string_view pasted) const;
 
 private:
     const ShapeDefinition* shapeForCode(int page) const;
@@ -126,11 +147,10 @@ private:
     void showPictures(int page, const std::array<std::string_view, 3>& pictures, bool visible);
     void setUp(int page);
     void reset(int page);
-    bool checksPass(int page, const ShapeDefinition& shape, const std::array<bool, 3>& present);
+    std::optional<Outcome> missingMeasure(int page, const ShapeDefinition& shape, const std::array<bool, 3>& present) const;
 
     std::vector<const PageDefinition*> pages_;
     std::vector<PageView> views_;
-    Messages& messages_;
     int shapeCode_ = 0;
     int decimals_ = 0;
     DecimalMark mark_ = DecimalMark::Point;

@@ -7,18 +7,28 @@
 
 namespace mensora {
 
-// The boxes the calculator shows. Each call returns when the user has
-// closed the box.
-class Messages {
-public:
-    virtual ~Messages() = default;
-    // A missing measurement: an "Information" box with one OK button.
-    virtual void information(std::string_view text) = 0;
-    // Any other failure, in the error box captioned with the program title.
-    virtual void error(std::string_view text) = 0;
+// The boxes a front end shows for the model, each with one OK button.
+enum class MessageKind {
+    Information, // a missing measure or a refused paste, captioned "Information"
+    Error, // any other failure, captioned with the program title
 };
 
+// A box the model asks for. `text` is English, filed for translation under
+// `context`; an error's text ends in a full stop once translated (see
+// withFullStop).
+struct Message {
+    MessageKind kind = MessageKind::Information;
+    std::string_view context = {};
+    std::string_view text = {};
+
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+// Where the messages that belong to no page are filed.
+inline constexpr std::string_view messagesContext = "Messages";
+
 inline constexpr std::string_view overflowMessage = MENSORA_TRANSLATABLE("Messages", "Floating point overflow");
+inline constexpr Message overflowError{MessageKind::Error, messagesContext, overflowMessage};
 
 // Why an entry refused a paste, in an information box like a missing
 // measure's; every page's entries share them.

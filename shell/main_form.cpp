@@ -60,8 +60,7 @@ MainForm::MainForm(const StoredSettings& settings, std::unique_ptr<Tray> tray, Q
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , messages_(this)
-    , calculator_({calculatorPages.begin(), calculatorPages.end()}, messages_, settings.decimals,
-                  decimalMark())
+    , calculator_({calculatorPages.begin(), calculatorPages.end()}, settings.decimals, decimalMark())
 {
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(QLatin1String(identity::titleWithVersion));
@@ -143,7 +142,6 @@ void MainForm::buildPageControl(QWidget* parent)
     pages_.resize(calculator_.pageCount(), nullptr);
     sheetBuilt_.resize(pageControl_->count(), false);
     buildSheet(pageControl_->currentIndex());
-    messages_.setTextContext(calculator_.definition(pageControl_->currentIndex()).textContext);
     connect(pageControl_, &QTabWidget::currentChanged, this, &MainForm::pageChanged);
 }
 
@@ -163,7 +161,7 @@ void MainForm::buildSheet(int index)
     fill->setContentsMargins({});
     fill->addWidget(contents);
     if (index < calculator_.pageCount())
-        pages_[index] = new PageBinding(calculator_, index, contents, [this] { mirror(); });
+        pages_[index] = new PageBinding(calculator_, messages_, index, contents, [this] { mirror(); });
     else
         buildAboutPage(contents);
     contents->show();
@@ -212,7 +210,7 @@ void MainForm::showEvent(QShowEvent* event)
 
 void MainForm::chooseDecimals(int decimals)
 {
-    calculator_.chooseDecimals(decimals);
+    messages_.carryOut(calculator_.chooseDecimals(decimals), calculator_);
     mirror();
 }
 
@@ -302,8 +300,6 @@ void MainForm::changeEvent(QEvent* event)
 void MainForm::pageChanged(int page)
 {
     buildSheet(page);
-    if (calculator_.isCalculatorPage(page))
-        messages_.setTextContext(calculator_.definition(page).textContext);
     calculator_.pageControlChange(page);
     mirror();
     // The keys belong to the page in front; the model keeps the calculator

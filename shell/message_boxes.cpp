@@ -17,9 +17,26 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, co
 
 } // namespace
 
-void MessageBoxes::information(std::string_view text)
+void MessageBoxes::show(const Message& message)
 {
-    tell(pageText(context_, text));
+    const QString text = pageText(message.context, message.text);
+    switch (message.kind) {
+    case MessageKind::Information:
+        tell(text);
+        return;
+    case MessageKind::Error:
+        showBox(parent_, QMessageBox::Critical, QString::fromLatin1(applicationTitle),
+                QString::fromStdString(withFullStop(text.toStdString())));
+        return;
+    }
+}
+
+void MessageBoxes::carryOut(const Outcome& outcome, Calculator& calculator)
+{
+    if (outcome.message)
+        show(*outcome.message);
+    if (outcome.focus)
+        calculator.focusMoved(*outcome.focus);
 }
 
 void MessageBoxes::tell(const QString& text)
@@ -30,8 +47,7 @@ void MessageBoxes::tell(const QString& text)
 
 void MessageBoxes::error(std::string_view text)
 {
-    showBox(parent_, QMessageBox::Critical, QString::fromLatin1(applicationTitle),
-            QString::fromStdString(withFullStop(pageText("Messages", text).toStdString())));
+    show({MessageKind::Error, messagesContext, text});
 }
 
 } // namespace mensora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/messages.h"
+#include "core/calculator.h"
 
 class QString;
 class QWidget;
@@ -12,23 +12,24 @@ namespace mensora {
 inline constexpr const char* applicationTitle = "Mensora v1.0";
 
 // Shows the calculator's messages in real message boxes over `parent`.
-class MessageBoxes : public Messages {
+class MessageBoxes {
 public:
     explicit MessageBoxes(QWidget* parent)
         : parent_(parent)
     {
     }
-    // The context of the page in front, whose table holds the messages.
-    void setTextContext(std::string_view context) { context_ = context; }
 
-    void information(std::string_view text) override;
-    void error(std::string_view text) override;
+    // Returns when the user has closed the box.
+    void show(const Message& message);
+    // What a model operation asked for: its box, then the focus move.
+    void carryOut(const Outcome& outcome, Calculator& calculator);
+    // An error box for a failure of the window's own, such as the settings.
+    void error(std::string_view text);
     // An information box whose text is already in the user's language.
     void tell(const QString& text);
 
 private:
     QWidget* parent_;
-    std::string_view context_;
 };
 
 } // namespace mensora

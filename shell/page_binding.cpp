@@ -3,6 +3,7 @@
 #include "shell/fonts.h"
 #include "shell/language.h"
 #include "shell/look.h"
+#include "shell/message_boxes.h"
 #include "shell/page_controls.h"
 
 #include <QCheckBox>
@@ -43,9 +44,11 @@ QString numbered(std::string_view stem, int number)
 
 } // namespace
 
-PageBinding::PageBinding(Calculator& calculator, int page, QWidget* sheet, std::function<void()> changed)
+PageBinding::PageBinding(Calculator& calculator, MessageBoxes& messages, int page, QWidget* sheet,
+                         std::function<void()> changed)
     : QObject(sheet)
     , calculator_(calculator)
+    , messages_(messages)
     , page_(page)
     , definition_(calculator.definition(page))
     , layout_(pageLayout(definition_))
@@ -139,7 +142,10 @@ void PageBinding::buildEntries(QWidget* sheet)
     for (int index = 0; index < definition_.entryCount; ++index) {
         // A paste refused shows its box and leaves the entry as it was.
         const auto pasteRule = [this, index](int from, int to, const QString& pasted) {
-            return calculator_.entryPasted(page_, index, from, to, pasted.toStdU16String());
+            PasteResult result = calculator_.entryPasted(page_, index, from, to, pasted.toStdU16String());
+            if (result.message)
+                messages_.show(*result.message);
+            return std::move(result.edit);
         };
         auto* entry = look::placed(new NumericEntry(calculator_.decimalMark(), pasteRule, sheet),
                                    numbered(layout_.names.entry, index + 1), rect(entryPlaces[index]));
@@ -183,7 +189,8 @@ void PageBinding::buildButtons(QWidget* sheet)
                           layout_.places.clearButton);
     calculateButton_->setAccessibleDescription(tr("Work out the answer"));
     clearButton_->setAccessibleDescription(tr("Empty the entries and the answer"));
-    connect(calculateButton_, &QPushButton::clicked, this, [this] { act([&] { calculator_.calculate(page_); }); });
+    connect(calculateButton_, &QPushButton::clicked, this,
+            [this] { act([&] { messages_.carryOut(calculator_.calculate(page_), calculator_); }); });
     connect(clearButton_, &QPushButton::clicked, this, [this] { act([&] { calculator_.clear(page_); }); });
 }
 

@@ -19,6 +19,7 @@ namespace mensora {
 class AcceleratedButton;
 class AnswerField;
 class DescriptionBox;
+class MessageBoxes;
 class NumericEntry;
 class PictureBox;
 class ShapeButton;
@@ -31,7 +32,7 @@ class PageBinding : public QObject {
 public:
     // `changed` runs after every event handed to the model, so that the
     // window mirrors the whole model again.
-    PageBinding(Calculator& calculator, int page, QWidget* sheet, std::function<void()> changed);
+    PageBinding(Calculator& calculator, MessageBoxes& messages, int page, QWidget* sheet, std::function<void()> changed);
 
     void mirror();
     // The control for a focus of this page, and the focus a control stands for.
@@ -52,6 +53,7 @@ private:
     QString translated(const TranslatableText& text) const;
 
     Calculator& calculator_;
+    MessageBoxes& messages_;
     const int page_;
     const PageDefinition& definition_;
     const PageLayout& layout_;

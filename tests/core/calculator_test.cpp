@@ -1,11 +1,11 @@
 #include "core/calculator.h"
 #include "pages/circle_page.h"
-#include "recording_messages.h"
+#include "box_text.h"
 
 #include <gtest/gtest.h>
 
 using namespace mensora;
-using mensora::testing::RecordingMessages;
+using mensora::testing::boxText;
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr ShapeDefinition shapes[] = {
      .option = 0, .optionPictures = {"dressed", "dressedFormula"},
      .optionFormula = x1 + x2},
 };
-constexpr PageDefinition testPage = {.pictures = pictures, .options = options, .shapes = shapes};
+constexpr PageDefinition testPage = {.textContext = "Test", .pictures = pictures, .options = options, .shapes = shapes};
 
 // The check each page table passes as it compiles takes the test page and
 // refuses a shape that strays from it.
@@ -55,8 +55,7 @@ constexpr Focus list{test, Role::ShapeList};
 
 class TwoPages : public ::testing::Test {
 protected:
-    RecordingMessages messages;
-    Calculator calc{{&circlePage(), &testPage}, messages, 2};
+    Calculator calc{{&circlePage(), &testPage}, 2};
 
     void SetUp() override
     {
@@ -118,12 +117,28 @@ TEST_F(TwoPages, MissingEntriesAreReportedInOrder)
     pick(1);
     type(0, u"1");
     type(2, u"3");
-    calc.calculate(test);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Need b!"});
-    EXPECT_EQ(calc.focus(), entry(1));
+    const Outcome missing = calc.calculate(test);
+    EXPECT_EQ(boxText(missing.message), "information: Need b!");
+    EXPECT_EQ(missing.message->context, "Test");
+    EXPECT_EQ(missing.focus, entry(1));
+    EXPECT_EQ(calc.focus(), entry(0)) << "the focus waits until the box is closed";
+    EXPECT_EQ(missing.answer, "");
     type(1, u"2");
-    calc.calculate(test);
+    EXPECT_EQ(calc.calculate(test), Outcome{.answer = "6.00"});
     EXPECT_EQ(view().answer, "6.00");
+}
+
+// A paste the entry may take comes back as the entry must show it; one
+// refused comes back as the box that says why, filed with the page's texts.
+TEST_F(TwoPages, PasteComesBackTakenOrRefused)
+{
+    type(0, u"1");
+    EXPECT_EQ(calc.entryPasted(test, 0, 1, 1, u"25"), (PasteResult{.edit = EntryEdit{u"125", 3}}));
+    EXPECT_EQ(calc.entryPasted(test, 0, 0, 1, u"2x"),
+              (PasteResult{.message = Message{MessageKind::Information, "Test", notANumberMessage}}));
+    EXPECT_EQ(calc.entryPasted(test, 0, 1, 1, u"1234567890"),
+              (PasteResult{.message = Message{MessageKind::Information, "Test", tooLongMessage}}));
+    EXPECT_EQ(view().entries[0].text, u"1") << "the entry reports a paste taken as any other change";
 }
 
 TEST_F(TwoPages, FocusAfterAnAnswerFollowsTheShape)
@@ -141,9 +156,10 @@ TEST_F(TwoPages, MessageForAHiddenEntryFocusesEntryOne)
     calc.focusMoved(list);
     calc.shapeKeySelected(test, 1);
     EXPECT_FALSE(view().entries[1].visible);
-    calc.calculate(test);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Need b!"});
-    EXPECT_EQ(calc.focus(), entry(0));
+    const Outcome missing = calc.calculate(test);
+    EXPECT_EQ(boxText(missing.message), "information: Need b!");
+    EXPECT_EQ(missing.focus, entry(0));
+    calc.focusMoved(*missing.focus);
     EXPECT_EQ(view().title.text, "Three") << "the focus move left the list and set it up";
 }
 
@@ -151,8 +167,7 @@ TEST_F(TwoPages, DecimalChoiceFromTheListCalculatesThenSetsUp)
 {
     type(0, u"3");
     calc.focusMoved(list);
-    calc.chooseDecimals(1);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(calc.chooseDecimals(1), Outcome{}) << "no box, and the answer taken away";
     EXPECT_EQ(view().answer, "");
     EXPECT_EQ(view().entries[0].text, u"");
     EXPECT_EQ(calc.focus(), entry(0));
@@ -169,8 +184,9 @@ TEST_P(OverflowingDecimalChoice, KeepsThePageAsItWas)
     calc.calculate(test);
     type(0, GetParam());
     calc.focusMoved(list);
-    calc.chooseDecimals(1);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"error: Floating point overflow."});
+    const Outcome overflow = calc.chooseDecimals(1);
+    EXPECT_EQ(boxText(overflow.message), "error: Floating point overflow.");
+    EXPECT_EQ(overflow.focus, std::nullopt);
     EXPECT_EQ(calc.decimals(), 1);
     EXPECT_EQ(view().entries[0].text, GetParam());
     EXPECT_EQ(view().answer, "6.00");
@@ -237,16 +253,15 @@ TEST_F(TwoPages, ShownAnswerIsTakenOnce)
 
 TEST_F(TwoPages, NoAnswerShownNothingTaken)
 {
-    calc.calculate(test); // a measure missing
+    EXPECT_TRUE(calc.calculate(test).message); // a measure missing
     EXPECT_FALSE(calc.takeShownAnswer());
     type(0, u"1e400");
-    calc.chooseDecimals(3); // an overflow
+    EXPECT_TRUE(calc.chooseDecimals(3).message); // an overflow
     EXPECT_FALSE(calc.takeShownAnswer());
     type(0, u"3");
     calc.focusMoved(list);
-    calc.chooseDecimals(1); // the set-up that follows takes the answer away
+    EXPECT_FALSE(calc.chooseDecimals(1).message); // the set-up that follows takes the answer away
     EXPECT_FALSE(calc.takeShownAnswer());
-    EXPECT_EQ(messages.shown.size(), 2u);
 }
 
 } // namespace

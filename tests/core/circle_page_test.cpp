@@ -1,11 +1,11 @@
 #include "core/calculator.h"
 #include "pages/circle_page.h"
-#include "recording_messages.h"
+#include "box_text.h"
 
 #include <gtest/gtest.h>
 
 using namespace mensora;
-using mensora::testing::RecordingMessages;
+using mensora::testing::boxText;
 
 namespace {
 
@@ -14,8 +14,7 @@ constexpr int aboutPage = 1;
 
 class CirclePage : public ::testing::Test {
 protected:
-    RecordingMessages messages;
-    Calculator calc{{&circlePage()}, messages, 2};
+    Calculator calc{{&circlePage()}, 2};
 
     void SetUp() override { calc.formActivate(); }
 
@@ -63,11 +62,9 @@ TEST_P(CircleAnswers, AreExact)
     if (c.shape == 1)
         pickWithMouse(1);
     calc.chooseDecimals(c.decimals);
-    messages.shown.clear();
     type(c.text);
-    calc.calculate(circle);
+    EXPECT_EQ(calc.calculate(circle), Outcome{.answer = c.answer});
     EXPECT_EQ(view().answer, c.answer);
-    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(calc.focus(), entry());
 }
 
@@ -107,24 +104,22 @@ TEST_F(CirclePage, EmptyEntryGivesTheShapesMessageAndKeepsTheAnswer)
     type(u"5");
     calc.calculate(circle);
     type(u"");
-    calc.calculate(circle);
+    EXPECT_EQ(boxText(calc.calculate(circle).message), "information: Please input the length of the radius!");
     EXPECT_EQ(view().answer, "31.42");
     pickWithMouse(1);
     calc.clear(circle);
-    calc.calculate(circle);
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{
-                                  "information: Please input the length of the radius!",
-                                  "information: Please input the length of the circumference!"}));
-    EXPECT_EQ(calc.focus(), entry());
+    const Outcome missing = calc.calculate(circle);
+    EXPECT_EQ(boxText(missing.message), "information: Please input the length of the circumference!");
+    EXPECT_EQ(missing.focus, entry());
 }
 
 TEST_F(CirclePage, PastedTextThatDoesNotParseCountsAsMissing)
 {
     calc.focusMoved({circle, Role::Answer});
     type(u"1.5x");
-    calc.calculate(circle);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Please input the length of the radius!"});
-    EXPECT_EQ(calc.focus(), entry());
+    const Outcome missing = calc.calculate(circle);
+    EXPECT_EQ(boxText(missing.message), "information: Please input the length of the radius!");
+    EXPECT_EQ(missing.focus, entry());
     EXPECT_EQ(view().answer, "");
 }
 
@@ -133,10 +128,8 @@ TEST_F(CirclePage, OverflowShowsTheErrorBoxAndKeepsTheTexts)
     for (const char16_t* text : {u"1e400", u"1e9999999", u"1e308"}) {
         type(u"5");
         calc.calculate(circle);
-        messages.shown.clear();
         type(text);
-        calc.calculate(circle);
-        EXPECT_EQ(messages.shown, std::vector<std::string>{"error: Floating point overflow."});
+        EXPECT_EQ(boxText(calc.calculate(circle).message), "error: Floating point overflow.");
         EXPECT_EQ(view().entries[0].text, text);
         EXPECT_EQ(view().answer, "31.42");
     }
@@ -214,10 +207,11 @@ TEST_F(CirclePage, KeyboardSelectionWaitsForTheFocusToLeave)
 
     // Calculate by its accelerator works with the new code; the focus move
     // after the message then runs the set-up.
-    calc.calculate(circle);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Please input the length of the circumference!"});
+    const Outcome missing = calc.calculate(circle);
+    EXPECT_EQ(boxText(missing.message), "information: Please input the length of the circumference!");
+    ASSERT_EQ(missing.focus, entry());
+    calc.focusMoved(*missing.focus);
     EXPECT_EQ(view().title.text, "Diameter of a Circle");
-    EXPECT_EQ(calc.focus(), entry());
 }
 
 TEST_F(CirclePage, DecimalChoiceRecalculatesThePageInFront)

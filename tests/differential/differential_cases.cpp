@@ -124,12 +124,14 @@ std::u16string entryText(Random& r)
     return text;
 }
 
-class RecordedMessages : public Messages {
-public:
-    void information(std::string_view text) override { shown += "information: " + std::string(text) + ";"; }
-    void error(std::string_view text) override { shown += "error: " + std::string(text) + ";"; }
-    std::string shown;
-};
+// The box a calculation asked for, if any, as the lines write it.
+std::string shown(const std::optional<Message>& message)
+{
+    if (!message)
+        return {};
+    const char* kind = message->kind == MessageKind::Error ? "error: " : "information: ";
+    return kind + std::string(message->text) + ";";
+}
 
 using Sink = std::function<void(const std::string&)>;
 
@@ -181,8 +183,7 @@ void pages(Random& r, const Sink& emit)
                 if (ticked && !option)
                     continue;
                 for (int i = 0; i < kShapeCases; ++i) {
-                    RecordedMessages messages;
-                    Calculator calc({definition}, messages, static_cast<int>(r.between(0, 10)));
+                    Calculator calc({definition}, static_cast<int>(r.between(0, 10)));
                     calc.pageControlChange(0);
                     calc.shapeButtonPressed(0, static_cast<int>(shape));
                     calc.shapeButtonReleased(0, static_cast<int>(shape), true);
@@ -194,8 +195,8 @@ void pages(Random& r, const Sink& emit)
                     }
                     if (ticked)
                         calc.optionClicked(0, *option);
-                    calc.calculate(0);
-                    emit(line + " = '" + calc.view(0).answer + "' " + messages.shown);
+                    const Outcome outcome = calc.calculate(0);
+                    emit(line + " = '" + calc.view(0).answer + "' " + shown(outcome.message));
                 }
             }
         }

@@ -31,13 +31,6 @@ struct Box {
     std::string text;
 };
 
-class RecordedBoxes : public Messages {
-public:
-    void information(std::string_view text) override { boxes.push_back({false, std::string(text)}); }
-    void error(std::string_view text) override { boxes.push_back({true, withFullStop(text)}); }
-    std::vector<Box> boxes;
-};
-
 void check(bool condition)
 {
     if (!condition)
@@ -69,7 +62,7 @@ std::u16string pastedText(FuzzedDataProvider& input)
 class Session {
 public:
     Session(int decimals, DecimalMark mark)
-        : calc_({calculatorPages.begin(), calculatorPages.end()}, boxes_, decimals, mark)
+        : calc_({calculatorPages.begin(), calculatorPages.end()}, decimals, mark)
         , mark_(mark)
         , texts_(invariants::programTexts(calc_))
     {
@@ -90,12 +83,12 @@ public:
             break;
         }
         case 1: // the decimal menu, on any page
-            calc_.chooseDecimals(input.ConsumeIntegralInRange(0, 10));
+            carryOut(calc_.chooseDecimals(input.ConsumeIntegralInRange(0, 10)));
             break;
         case 2:
         case 3: // Alt+U
             if (onCalculatorPage)
-                calc_.calculate(page);
+                carryOut(calc_.calculate(page));
             break;
         case 4: // Alt+I
             if (onCalculatorPage)
@@ -110,6 +103,22 @@ public:
 
 private:
     int shapeCount(int page) const { return static_cast<int>(calc_.definition(page).shapes.size()); }
+
+    // The window's part: the box, recorded instead of shown, and then the
+    // focus move the model asked for.
+    void carryOut(const Outcome& outcome)
+    {
+        show(outcome.message);
+        if (outcome.focus)
+            calc_.focusMoved(*outcome.focus);
+    }
+    void show(const std::optional<Message>& message)
+    {
+        if (!message)
+            return;
+        const bool error = message->kind == MessageKind::Error;
+        boxes_.push_back({error, error ? withFullStop(message->text) : std::string(message->text)});
+    }
 
     void pageEvent(int page, FuzzedDataProvider& input)
     {
@@ -138,7 +147,7 @@ private:
                 target.index = 0;
             calc_.focusMoved(target);
             if (target.role == Role::CalculateButton)
-                calc_.calculate(page);
+                carryOut(calc_.calculate(page));
             else if (target.role == Role::ClearButton)
                 calc_.clear(page);
             break;
@@ -189,8 +198,10 @@ private:
             const std::u16string pasted = pastedText(input);
             if (pasted.empty() && from == to)
                 return;
-            if (const std::optional<EntryEdit> shown = calc_.entryPasted(page, entry, from, to, pasted)) {
-                const EntryEdit edited = calc_.entryEdited(page, entry, *shown);
+            const PasteResult result = calc_.entryPasted(page, entry, from, to, pasted);
+            show(result.message);
+            if (result.edit) {
+                const EntryEdit edited = calc_.entryEdited(page, entry, *result.edit);
                 s = {edited.caret, edited.caret};
             }
             return;
@@ -217,10 +228,10 @@ private:
     void verify()
     {
         check(invariants::selectionMatchesShapeCode(calc_));
-        check(boxes_.boxes.size() <= 1);
-        for (const Box& box : boxes_.boxes)
+        check(boxes_.size() <= 1);
+        for (const Box& box : boxes_)
             check((box.error ? texts_.errors : texts_.information).count(box.text) == 1);
-        boxes_.boxes.clear();
+        boxes_.clear();
 
         const Focus focus = calc_.focus();
         check(focus.role == Role::None || calc_.isCalculatorPage(focus.page));
@@ -239,7 +250,7 @@ private:
         }
     }
 
-    RecordedBoxes boxes_;
+    std::vector<Box> boxes_;
     Calculator calc_;
     DecimalMark mark_;
     invariants::ProgramTexts texts_;

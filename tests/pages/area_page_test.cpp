@@ -118,8 +118,7 @@ TEST_F(AreaPage, DecimalChoiceRecalculatesOrReports)
     calc.chooseDecimals(4);
     EXPECT_EQ(view().answer, "3.1416");
     fill({u""});
-    calc.chooseDecimals(1);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Please input the length of the radius!"});
+    EXPECT_EQ(boxText(calc.chooseDecimals(1).message), "information: Please input the length of the radius!");
     EXPECT_EQ(view().answer, "3.1416");
 }
 

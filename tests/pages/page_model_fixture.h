@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/calculator.h"
-#include "recording_messages.h"
+#include "box_text.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,6 @@ public:
 protected:
     static constexpr int page = 0;
     const PageDefinition& definition;
-    RecordingMessages messages;
     Calculator calc;
 
     const PageView& view() const { return calc.view(page); }

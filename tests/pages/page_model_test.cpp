@@ -55,7 +55,7 @@ const PageDefinition& definitionOf(Page page)
 
 PageModel::PageModel(Page tested)
     : definition(definitionOf(tested))
-    , calc{{&definition}, messages, 2}
+    , calc{{&definition}, 2}
     , tested_(tested)
 {
     calc.pageControlChange(page);
@@ -165,12 +165,10 @@ TEST_P(PageAnswers, AreExactToTheLastDigit)
     if (c.tick != noOption)
         calc.optionClicked(page, c.tick);
     calc.chooseDecimals(c.decimals);
-    messages.shown.clear();
     fill(c.texts);
     calc.focusMoved(calculateButton());
-    calc.calculate(page);
+    EXPECT_EQ(calc.calculate(page), Outcome{.answer = c.answer});
     EXPECT_EQ(view().answer, c.answer);
-    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(calc.focus(), focusesEntryAfterAnswer(c.shape) ? entry() : calculateButton());
 }
 
@@ -185,11 +183,9 @@ TEST_P(PageOverflow, ShowsTheErrorBoxAndKeepsTheAnswer)
     calc.calculate(page);
     const std::string earlier = view().answer;
     ASSERT_FALSE(earlier.empty());
-    messages.shown.clear();
 
     fill(c.texts);
-    calc.calculate(page);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"error: Floating point overflow."});
+    EXPECT_EQ(boxText(calc.calculate(page).message), "error: Floating point overflow.");
     EXPECT_EQ(view().answer, earlier);
     for (std::size_t i = 0; i < c.texts.size(); ++i)
         EXPECT_EQ(view().entries[i].text, c.texts[i]) << "entry " << i + 1;
@@ -203,13 +199,12 @@ TEST_P(PageMissingEntry, IsReportedInOrderAndKeepsTheAnswer)
     calc.calculate(page); // an earlier answer stays through a message
     const std::string earlier = view().answer;
     ASSERT_FALSE(earlier.empty());
-    messages.shown.clear();
 
     fill(c.texts);
     calc.focusMoved(calculateButton());
-    calc.calculate(page);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string("information: ") + c.message});
-    EXPECT_EQ(calc.focus(), entry(c.focusedEntry));
+    const Outcome missing = calc.calculate(page);
+    EXPECT_EQ(boxText(missing.message), std::string("information: ") + c.message);
+    EXPECT_EQ(missing.focus, entry(c.focusedEntry));
     EXPECT_EQ(view().answer, earlier);
 }
 

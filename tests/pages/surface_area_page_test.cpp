@@ -121,8 +121,7 @@ using SurfaceAreaPage = PageTest<Page::SurfaceArea>;
 
 TEST(SurfaceAreaPageEntry, ResetsToTheCubeAndKeepsTheTicks)
 {
-    RecordingMessages messages;
-    Calculator calc{{calculatorPages.begin(), calculatorPages.end()}, messages, 2};
+    Calculator calc{{calculatorPages.begin(), calculatorPages.end()}, 2};
     constexpr int surfaceArea = 2, volume = 3, about = 4;
     calc.formActivate();
     calc.pageControlChange(surfaceArea);
@@ -266,8 +265,7 @@ TEST_F(SurfaceAreaPage, DecimalChoiceRecalculates)
     calc.chooseDecimals(3);
     EXPECT_EQ(view().answer, "52.000");
     calc.clear(page);
-    calc.chooseDecimals(1);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Please input the perpendicular height!"});
+    EXPECT_EQ(boxText(calc.chooseDecimals(1).message), "information: Please input the perpendicular height!");
     EXPECT_EQ(view().answer, "");
 }
 
@@ -278,18 +276,17 @@ TEST_F(SurfaceAreaPage, CalculateAfterArrowKeysUsesTheNewSolid)
     fill({u"2", u"3", u"4"});
     calc.focusMoved({page, Role::ShapeList});
     calc.shapeKeySelected(page, cube);
-    calc.calculate(page);
-    EXPECT_EQ(view().answer, "24.00") << "the cube's formula on entry 1";
+    EXPECT_EQ(calc.calculate(page), Outcome{.answer = "24.00"}) << "the cube's formula on entry 1";
     EXPECT_EQ(view().title.text, "Surface Area of a Cuboid") << "the cube leaves the focus in the list";
-    EXPECT_TRUE(messages.shown.empty());
 
     pick(cube);
     type(0, u"3");
     calc.focusMoved({page, Role::ShapeList});
     calc.shapeKeySelected(page, prism);
-    calc.calculate(page);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Please input the perpendicular height!"});
-    EXPECT_EQ(calc.focus(), entry(0)) << "entry 2 is hidden, so entry 1 takes the focus";
+    const Outcome missing = calc.calculate(page);
+    EXPECT_EQ(boxText(missing.message), "information: Please input the perpendicular height!");
+    ASSERT_EQ(missing.focus, entry(0)) << "entry 2 is hidden, so entry 1 takes the focus";
+    calc.focusMoved(*missing.focus);
     EXPECT_EQ(view().title.text, "Surface Area of a Prism") << "leaving the list set the prism up";
     EXPECT_EQ(view().entries[0].text, u"");
     EXPECT_TRUE(view().entries[2].visible);

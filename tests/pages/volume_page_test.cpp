@@ -139,9 +139,8 @@ TEST_F(VolumePage, DecimalChoiceFromTheListCalculatesThenSetsUp)
     pick(Cone);
     fill({u"3", u"4"});
     calc.focusMoved({page, Role::ShapeList});
-    calc.chooseDecimals(3);
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(view().answer, "") << "the set-up empties the answer just computed";
+    EXPECT_EQ(calc.chooseDecimals(3), Outcome{}) << "no box, and the set-up empties the answer just computed";
+    EXPECT_EQ(view().answer, "");
     EXPECT_EQ(view().entries[0].text, u"");
     EXPECT_EQ(view().title.text, "Volume of a Cone");
     EXPECT_EQ(calc.focus(), entry());
@@ -149,8 +148,10 @@ TEST_F(VolumePage, DecimalChoiceFromTheListCalculatesThenSetsUp)
     // With an entry missing, the message shows that the calculation ran.
     fill({u"3"});
     calc.focusMoved({page, Role::ShapeList});
-    calc.chooseDecimals(2);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"information: Please input the perpendicular height!"});
+    const Outcome missing = calc.chooseDecimals(2);
+    EXPECT_EQ(boxText(missing.message), "information: Please input the perpendicular height!");
+    ASSERT_EQ(missing.focus, entry());
+    calc.focusMoved(*missing.focus);
     EXPECT_EQ(view().entries[0].text, u"");
     EXPECT_EQ(calc.focus(), entry());
 }
@@ -160,8 +161,7 @@ TEST(VolumePageAmongAll, EnteringThePageResetsItToTheCube)
     constexpr int circle = 0;
     constexpr int page = 3;
     constexpr int about = 4;
-    RecordingMessages messages;
-    Calculator calc{{calculatorPages.begin(), calculatorPages.end()}, messages, 2};
+    Calculator calc{{calculatorPages.begin(), calculatorPages.end()}, 2};
     calc.formActivate();
     calc.pageControlChange(page);
     calc.shapeButtonPressed(page, Torus);
