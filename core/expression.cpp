@@ -1,5 +1,6 @@
 #include "core/expression.h"
 
+#include "core/compat.h"
 #include "core/constants.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -45,13 +46,6 @@ std::string_view constantText(Step step, ConstantStyle style)
     default:
         return letters ? "\u03c0/12" : "0.2617993878";
     }
-}
-
-std::string shortestText(double number)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
 }
 
 // How tightly a piece of text holds together against the operations beside
@@ -162,7 +156,7 @@ std::optional<Rational> exactValue(const Expression& expression, const std::arra
             if (!push(entryTexts[token.entry]))
                 return std::nullopt;
         } else if (token.step == Step::Number) {
-            if (!push(shortestText(token.number)))
+            if (!push(compat::shortestText(token.number)))
                 return std::nullopt;
         } else if (isConstant(token.step)) {
             if (!push(constantText(token.step, ConstantStyle::Digits)))
@@ -241,7 +235,7 @@ std::string printExpression(const Expression& expression, const std::array<std::
         if (token.step == Step::Entry) {
             stack.push_back(leaf(entryTexts[token.entry]));
         } else if (token.step == Step::Number) {
-            stack.push_back(leaf(shortestText(token.number)));
+            stack.push_back(leaf(compat::shortestText(token.number)));
         } else if (isConstant(token.step)) {
             stack.push_back(leaf(std::string(constantText(token.step, style))));
         } else if (token.step == Step::SquareRoot) {
