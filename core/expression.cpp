@@ -1,5 +1,6 @@
 #include "core/expression.h"
 
+#include "core/compat.h"
 #include "core/constants.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -53,13 +54,6 @@ std::string_view constantText(Step step, ConstantStyle style)
 {
     const Constant shown = constantOf(step).value();
     return style == ConstantStyle::Letters ? shown.letters : shown.digits;
-}
-
-std::string shortestText(double number)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
 }
 
 // How tightly a piece of text holds together against the operations beside
@@ -170,7 +164,7 @@ std::optional<Rational> exactValue(const Expression& expression, const std::arra
             if (!push(entryTexts[token.entry]))
                 return std::nullopt;
         } else if (token.step == Step::Number) {
-            if (!push(shortestText(token.number)))
+            if (!push(compat::shortestText(token.number)))
                 return std::nullopt;
         } else if (isConstant(token.step)) {
             if (!push(constantText(token.step, ConstantStyle::Digits)))
@@ -252,7 +246,7 @@ std::string printExpression(const Expression& expression, const std::array<std::
         if (token.step == Step::Entry) {
             stack.push_back(leaf(entryTexts[token.entry]));
         } else if (token.step == Step::Number) {
-            stack.push_back(leaf(shortestText(token.number)));
+            stack.push_back(leaf(compat::shortestText(token.number)));
         } else if (isConstant(token.step)) {
             stack.push_back(leaf(std::string(constantText(token.step, style))));
         } else if (token.step == Step::SquareRoot) {

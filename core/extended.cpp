@@ -1,9 +1,9 @@
 #include "core/extended.h"
 
+#include "core/compat.h"
 #include "core/uint128.h"
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 namespace mensora {
@@ -242,7 +242,7 @@ void shiftLeftBig(Big& a, std::int64_t bits)
 
 Extended::Extended(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = compat::bitCast<std::uint64_t>(value);
     const std::uint16_t sign = (bits >> 63) ? kSignBit : 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -517,13 +517,13 @@ Extended::DoubleResult Extended::toDouble() const
     const std::uint64_t infinityBits = std::uint64_t{0x7FF} << 52;
     switch (kindOf(signExp_, significand_)) {
     case Kind::Zero:
-        return {std::bit_cast<double>(sign), false};
+        return {compat::bitCast<double>(sign), false};
     case Kind::Infinite:
-        return {std::bit_cast<double>(sign | infinityBits), false};
+        return {compat::bitCast<double>(sign | infinityBits), false};
     case Kind::NaN: {
         const std::uint64_t payload = (significand_ >> 11) & ((std::uint64_t{1} << 52) - 1);
         const std::uint64_t quiet = std::uint64_t{1} << 51;
-        return {std::bit_cast<double>(sign | infinityBits | quiet | payload), false};
+        return {compat::bitCast<double>(sign | infinityBits | quiet | payload), false};
     }
     case Kind::Finite:
         break;
@@ -532,14 +532,14 @@ Extended::DoubleResult Extended::toDouble() const
     const Rounded r = roundMagnitude(x.significand, x.exponent, false, 53, -1074);
     const auto m = static_cast<std::uint64_t>(r.significand);
     if (m == 0)
-        return {std::bit_cast<double>(sign), false};
+        return {compat::bitCast<double>(sign), false};
     const std::uint64_t hidden = std::uint64_t{1} << 52;
     if (!(m & hidden))
-        return {std::bit_cast<double>(sign | m), false}; // subnormal
+        return {compat::bitCast<double>(sign | m), false}; // subnormal
     const std::int64_t biased = r.exponent + 52 + 1023;
     if (biased >= 0x7FF)
-        return {std::bit_cast<double>(sign | infinityBits), true};
-    return {std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | (m & (hidden - 1))), false};
+        return {compat::bitCast<double>(sign | infinityBits), true};
+    return {compat::bitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | (m & (hidden - 1))), false};
 }
 
 std::uint64_t Extended::roundedMagnitude() const

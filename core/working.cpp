@@ -1,5 +1,7 @@
 #include "core/working.h"
 
+#include "core/compat.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -16,15 +18,12 @@ std::string measureLetter(std::string_view caption)
 
 std::string shortestNumber(double value)
 {
-    std::array<char, 64> buffer{};
-    char* const first = buffer.data();
-    char* const last = first + buffer.size();
     const double magnitude = std::fabs(value);
     if (magnitude != 0 && (magnitude < 1e-7 || magnitude >= 1e21))
-        return std::string(first, std::to_chars(first, last, value).ptr);
+        return compat::shortestText(value);
 
     // The shortest digits, as "-d.ddde+xx", written out in plain digits.
-    const std::string_view scientific(first, std::to_chars(first, last, value, std::chars_format::scientific).ptr);
+    const std::string scientific = compat::shortestText(value, compat::Notation::Scientific);
     const std::size_t e = scientific.find('e');
     int exponent = 0;
     std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1), scientific.data() + scientific.size(),

@@ -1,9 +1,9 @@
 #include "layouts/page_layout.h"
 
+#include "core/compat.h"
 #include "pages/calculator_pages.h"
 #include "layouts/picture_files.h"
 
-#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 
@@ -154,9 +154,8 @@ static_assert(std::size(layouts) == std::size(calculatorPages));
 // files: a misspelt name fails the build.
 constexpr bool picturesHaveFiles(const PageLayout& layout)
 {
-    return std::ranges::all_of(layout.pictures, [](const PictureLayout& picture) {
-        return std::ranges::find(pictureFiles, picture.fileName()) != std::end(pictureFiles);
-    });
+    return compat::allOf(layout.pictures,
+                         [](const PictureLayout& picture) { return compat::contains(pictureFiles, picture.fileName()); });
 }
 
 constexpr bool allLaidOut()

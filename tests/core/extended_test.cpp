@@ -2,9 +2,10 @@
 // not from this implementation.
 #include "core/extended.h"
 
+#include "core/compat.h"
+
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -269,7 +270,7 @@ TEST(Extended, ToDoubleRoundsOnceWithGradualUnderflow)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Extended::DoubleResult r = c.value.toDouble();
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(r.value), c.expected) << std::hexfloat << r.value;
+        EXPECT_EQ(mensora::compat::bitCast<std::uint64_t>(r.value), c.expected) << std::hexfloat << r.value;
         EXPECT_EQ(r.overflow, c.overflow);
     }
     const Extended::DoubleResult nan = kNaN.toDouble();

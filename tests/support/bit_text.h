@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/compat.h"
 #include "core/extended.h"
 
-#include <bit>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -21,7 +21,7 @@ inline std::string hex(Extended x)
 inline std::string hex(double x)
 {
     char text[24];
-    std::snprintf(text, sizeof text, "%016" PRIx64, std::bit_cast<std::uint64_t>(x));
+    std::snprintf(text, sizeof text, "%016" PRIx64, compat::bitCast<std::uint64_t>(x));
     return text;
 }
 
