@@ -74,6 +74,9 @@ public:
 
     double shapeCode() const { return shapeCode_; }
     int decimals() const { return decimals_; }
+    LengthUnit unit() const { return unit_; }
+    // The unit that stands beside a page's answer: "cm²", or empty.
+    std::string answerUnit(int page) const { return mensora::answerUnit(definition(page).answerKind, unit_); }
     // How the entries and answers write the decimal mark.
     DecimalMark decimalMark() const { return mark_; }
     int activePage() const { return activePage_; }
@@ -104,6 +107,8 @@ public:
     void clear(int page);
     // A choice from the decimal-point menu: recalculates the page in front.
     void chooseDecimals(int decimals);
+    // A choice from the unit menu: the answers from now on are in it.
+    void chooseUnit(LengthUnit unit) { unit_ = unit; }
     // The answer last worked out, once, if the page still shows it; the
     // window takes it after showing the answer.
     std::optional<ShownAnswer> takeShownAnswer();
@@ -133,6 +138,7 @@ private:
     Messages& messages_;
     double shapeCode_ = 0;
     int decimals_ = 0;
+    LengthUnit unit_ = LengthUnit::None;
     DecimalMark mark_ = DecimalMark::Point;
     int activePage_ = 0;
     Focus focus_;
