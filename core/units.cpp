@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 namespace mensora {
@@ -176,9 +177,11 @@ std::optional<Capacity> capacity(double value, int decimals, LengthUnit unit)
     const std::string_view whole = std::string_view(litres).substr(0, litres.find('.'));
     const bool belowOneLitre = whole == "0" || whole == "-0";
     const int shift = belowOneLitre ? *toLitres + litreToMillilitre : *toLitres;
-    std::string number = movedPoint(exact, shift, decimals);
+    // As many places as an answer ever shows.
+    const int places = std::min(decimals, allPlaces);
+    std::string number = movedPoint(exact, shift, places);
     // Moved back with all its places, nothing is rounded.
-    std::string inVolumeUnit = movedPoint(number, -shift, std::max(0, decimals + shift));
+    std::string inVolumeUnit = movedPoint(number, -shift, std::max(0, places + shift));
     return Capacity{std::move(number), belowOneLitre ? "ml" : "l", std::move(inVolumeUnit)};
 }
 
