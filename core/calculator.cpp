@@ -233,7 +233,7 @@ Outcome Calculator::calculate(int page)
     // The record of the answer keeps the point; the page shows the user's mark.
     const std::string answer = formatAnswer(result.value, decimals_, DecimalMark::Point);
     view.answer = withDecimalMark(answer, mark_);
-    shownAnswer_ = ShownAnswer{page, shape, ticked, {}, decimals_, answer};
+    shownAnswer_ = ShownAnswer{page, shape, ticked, {}, decimals_, answer, result.value, definition(page).answerKind, unit_};
     for (int entry = 0; entry < 3; ++entry)
         shownAnswer_->entries[entry] = measures[entry].toDouble().value;
     if (shape->focusEntryAfterAnswer)

@@ -98,6 +98,9 @@ public:
 
     int shapeCode() const { return shapeCode_; }
     int decimals() const { return decimals_; }
+    LengthUnit unit() const { return unit_; }
+    // The unit that stands beside a page's answer: "cm²", or empty.
+    std::string answerUnit(int page) const { return mensora::answerUnit(definition(page).answerKind, unit_); }
     // How the entries and answers write the decimal mark.
     DecimalMark decimalMark() const { return mark_; }
     int activePage() const { return activePage_; }
@@ -127,6 +130,8 @@ public:
     // A choice from the decimal-point menu: recalculates the page in front,
     // and unless an error ended that, puts the focus in its first entry.
     Outcome chooseDecimals(int decimals);
+    // A choice from the unit menu: the answers from now on are in it.
+    void chooseUnit(LengthUnit unit) { unit_ = unit; }
     // The answer last worked out, once, if the page still shows it; the
     // window takes it after showing the answer.
     std::optional<ShownAnswer> takeShownAnswer();
@@ -153,6 +158,7 @@ private:
     std::vector<PageView> views_;
     int shapeCode_ = 0;
     int decimals_ = 0;
+    LengthUnit unit_ = LengthUnit::None;
     DecimalMark mark_ = DecimalMark::Point;
     int activePage_ = 0;
     Focus focus_;

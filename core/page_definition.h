@@ -2,6 +2,7 @@
 
 #include "core/expression.h"
 #include "core/translatable.h"
+#include "core/units.h"
 
 #include <array>
 #include <cstddef>
@@ -47,6 +48,8 @@ struct ShapeDefinition {
     int code = 0;
     std::string_view title = {};
     std::array<std::string_view, 3> captions = {};
+    // What each entry measures, and so the unit it is written with.
+    std::array<MeasureKind, 3> measureKinds = {MeasureKind::Length, MeasureKind::Length, MeasureKind::Length};
     int visibleEntries = 1;
     std::array<std::string_view, 3> pictures = {};
     std::string_view description = {};
@@ -101,6 +104,8 @@ struct PageDefinition {
     std::string_view textContext = {};
     int entryCount = 3;
     int maxLength = 10;
+    // What every shape of the page works out, and so the answer's unit.
+    AnswerKind answerKind = AnswerKind::Length;
     std::string_view entryHint = {};
     std::string_view answerCaption = MENSORA_TRANSLATABLE("Shapes", "The Answer is :-");
     std::string_view calculateCaption = MENSORA_TRANSLATABLE("Shapes", "Calc&ulate");

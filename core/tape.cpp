@@ -177,18 +177,20 @@ std::string captionText(std::string_view caption)
 TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption, std::string_view title)
 {
     return {std::move(time), captionText(tabCaption), std::string(title), measuresText(shown),
-            shown.decimals, std::string(trimmed(shown.answer)), workingText(shown), {}};
+            shown.decimals, std::string(trimmed(shown.answer)), workingText(shown),
+            answerUnit(shown.answerKind, shown.unit), {}};
 }
 
 std::string csvHeader(std::span<const std::string> later)
 {
     std::string line(tapeHeader);
+    line += ',' + std::string(unitColumn);
     for (const std::string& column : later)
         line += ',' + csvField(column);
     return line + "\r\n";
 }
 
-std::string csvLine(const TapeRecord& record, std::size_t laterCount)
+std::string csvLine(const TapeRecord& record, std::size_t laterCount, bool withUnit)
 {
     const std::array<std::string_view, columnCount - 1> texts = {
         record.time, record.page, record.shape, record.measures, record.answer, record.working,
@@ -201,6 +203,8 @@ std::string csvLine(const TapeRecord& record, std::size_t laterCount)
         if (column + 1 < texts.size())
             line += ',';
     }
+    if (withUnit)
+        line += ',' + csvField(record.unit);
     for (std::size_t column = 0; column < laterCount; ++column)
         line += ',' + (column < record.later.size() ? csvField(record.later[column]) : std::string());
     return line + "\r\n";
@@ -277,7 +281,9 @@ void TapeReader::takeHeader(std::vector<std::string>& fields, bool sound)
         state_ = State::NoHeader;
         return;
     }
-    later_.assign(std::make_move_iterator(fields.begin() + columnCount), std::make_move_iterator(fields.end()));
+    hasUnit_ = fields.size() > columnCount && fields[columnCount] == unitColumn;
+    const std::size_t firstLater = columnCount + (hasUnit_ ? 1 : 0);
+    later_.assign(std::make_move_iterator(fields.begin() + firstLater), std::make_move_iterator(fields.end()));
     state_ = State::Records;
 }
 
@@ -286,7 +292,8 @@ void TapeReader::takeRecord(std::vector<std::string>& fields, bool sound, std::s
     if (sound && fields.size() == 1 && fields.front().empty())
         return; // a blank line
     const std::optional<int> decimals = fields.size() > 4 ? wholeNumber(fields[4]) : std::nullopt;
-    const bool whole = sound && fields.size() == columnCount + later_.size() && decimals
+    const std::size_t firstLater = columnCount + (hasUnit_ ? 1 : 0);
+    const bool whole = sound && fields.size() == firstLater + later_.size() && decimals
         && std::all_of(fields.begin(), fields.end(), [](const std::string& field) { return isUtf8(field); });
     if (!whole) {
         ++damagedCount_;
@@ -297,7 +304,8 @@ void TapeReader::takeRecord(std::vector<std::string>& fields, bool sound, std::s
     ++recordCount_;
     records_.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3]),
                         *decimals, std::move(fields[5]), std::move(fields[6]),
-                        {std::make_move_iterator(fields.begin() + columnCount), std::make_move_iterator(fields.end())}});
+                        hasUnit_ ? std::move(fields[columnCount]) : std::string(),
+                        {std::make_move_iterator(fields.begin() + firstLater), std::make_move_iterator(fields.end())}});
     if (records_.size() > keep_) {
         if (older)
             older(records_.front());

@@ -24,8 +24,11 @@ struct TapeRecord {
     int decimals = 0;
     std::string answer; // as shown, without the blanks around it
     std::string working;
-    // The fields of the columns after these seven, which a later version
-    // writes: kept as they are when the file is written anew.
+    // The answer's unit, "cm²"; empty for none, and in files from before
+    // units were kept.
+    std::string unit;
+    // The fields of the columns after these, which a later version writes:
+    // kept as they are when the file is written anew.
     std::vector<std::string> later;
 
     friend bool operator==(const TapeRecord&, const TapeRecord&) = default;
@@ -34,7 +37,10 @@ struct TapeRecord {
 // The tape keeps the newest records up to this count.
 inline constexpr std::size_t tapeCapacity = 1000;
 
+// The seven columns that every tape file begins with; files of this
+// version go on with the column "unit".
 inline constexpr std::string_view tapeHeader = "time,page,shape,measures,decimals,answer,working";
+inline constexpr std::string_view unitColumn = "unit";
 
 // A tab caption as it reads: "&" markers dropped, "&&" as "&", the blanks
 // around it trimmed.
@@ -44,12 +50,14 @@ std::string captionText(std::string_view caption);
 // tab reads `tabCaption`, under the title `title` as the page showed it.
 TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption, std::string_view title);
 
-// The header line, with the `later` columns after the seven, and its CR LF.
+// The header line, with the unit column and the `later` columns after the
+// seven, and its CR LF.
 std::string csvHeader(std::span<const std::string> later = {});
 // A record as a CSV line (RFC 4180) with its CR LF, in a file with
-// `laterCount` columns after the seven: its later fields are padded with
-// empty ones, or cut, to that count.
-std::string csvLine(const TapeRecord& record, std::size_t laterCount = 0);
+// `laterCount` columns after the unit's: its later fields are padded with
+// empty ones, or cut, to that count. A file from before units has no unit
+// column, and its lines none.
+std::string csvLine(const TapeRecord& record, std::size_t laterCount = 0, bool withUnit = true);
 // The header line and the records.
 std::string csvText(std::span<const TapeRecord> records, std::span<const std::string> later = {});
 
@@ -57,8 +65,8 @@ std::string csvText(std::span<const TapeRecord> records, std::span<const std::st
 // memory that grows with the records kept, not with the file.
 //
 // The file must begin with a header whose first seven columns are the
-// tape's (quoted or not); the columns after them are a later version's and
-// are kept. A line that is no record of that header (broken quoting, too few
+// tape's (quoted or not), then the unit column where the file has one; the
+// columns after them are a later version's and are kept. A line that is no record of that header (broken quoting, too few
 // or too many fields, a decimal count that is no whole number, bytes that
 // are not UTF-8) is damaged: it costs that line alone. A last record that
 // the text ends inside of was being written when the writer stopped: it is
@@ -80,6 +88,7 @@ public:
     // The text does not begin with a tape header: it is no tape file, and
     // nothing after its first line is read.
     bool headerMissing() const { return state_ == State::NoHeader; }
+    bool hasUnitColumn() const { return hasUnit_; }
     const std::vector<std::string>& laterColumns() const { return later_; }
     std::deque<TapeRecord>& records() { return records_; }
     // Every sound record read, kept or not.
@@ -98,6 +107,7 @@ private:
     std::string buffer_; // the text not yet read as lines
     bool markLookedFor_ = false; // the byte order mark, at the start only
     std::size_t readAgainAt_ = 0; // an unfinished line is scanned again once the buffer is this long
+    bool hasUnit_ = false;
     std::vector<std::string> later_;
     std::deque<TapeRecord> records_;
     std::size_t recordCount_ = 0;

@@ -52,6 +52,10 @@ std::string measuresText(const ShownAnswer& shown)
         if (!text.empty())
             text += "; ";
         text += measureLetter(shown.shape->captions[entry]) + " = " + shortestNumber(shown.entries[entry]);
+        const MeasureKind kind = shown.shape->measureKinds[entry];
+        const std::string unit = measureUnit(kind, shown.unit);
+        if (!unit.empty())
+            text += (kind == MeasureKind::Angle ? "" : " ") + unit;
     }
     return text;
 }
@@ -72,8 +76,18 @@ std::string workingText(const ShownAnswer& shown)
         answer.remove_prefix(1);
     // "=" only where the answer shown is the exact value of what is written.
     const std::string_view relation = isExactValue(answer, formula, numbers) ? " = " : " \u2248 ";
-    return printExpression(formula, letters, ConstantStyle::Letters) + " = "
+    std::string text = printExpression(formula, letters, ConstantStyle::Letters) + " = "
         + printExpression(formula, numbers, ConstantStyle::Digits) + std::string(relation) + std::string(answer);
+    const std::string unit = answerUnit(shown.answerKind, shown.unit);
+    if (!unit.empty())
+        text += " " + unit;
+    if (shown.answerKind != AnswerKind::Volume)
+        return text;
+    const std::optional<Capacity> litres = capacity(shown.value, shown.decimals, shown.unit);
+    if (!litres)
+        return text;
+    const bool exact = isExactValue(litres->inVolumeUnit, formula, numbers);
+    return text + (exact ? " = " : " \u2248 ") + litres->number + " " + std::string(litres->symbol);
 }
 
 } // namespace mensora

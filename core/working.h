@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/page_definition.h"
+#include "core/units.h"
 
 #include <array>
 #include <string>
@@ -17,6 +18,9 @@ struct ShownAnswer {
     std::array<double, 3> entries{};
     int decimals = 0;
     std::string answer; // as the answer field shows it, with the point
+    double value = 0; // the answer before it was formatted
+    AnswerKind answerKind = AnswerKind::Length;
+    LengthUnit unit = LengthUnit::None;
 };
 
 // The letter that a caption names its measure by: "r" of
@@ -28,13 +32,14 @@ std::string measureLetter(std::string_view caption);
 // exponent only below 1e-7 and from 1e21 up.
 std::string shortestNumber(double value);
 
-// The measures of the shape's visible entries in entry order:
-// "a = 45; r = 10".
+// The measures of the shape's visible entries in entry order, each with
+// its unit: "a = 45°; r = 10 cm".
 std::string measuresText(const ShownAnswer& shown);
 
 // The formula in letters, then with the numbers put in, then the answer:
 // "= answer" where the answer is exactly the value of the numbers as
-// written, "≈ answer" where it is rounded.
+// written, "≈ answer" where it is rounded; with the answer's unit. A volume
+// in a metric unit goes on to its capacity: "≈ 1.57 l".
 std::string workingText(const ShownAnswer& shown);
 
 } // namespace mensora

@@ -56,6 +56,7 @@ struct PageNames {
     std::string_view title = {};
     std::string_view answerCaption = {};
     std::string_view answer = {};
+    std::string_view answerUnit = {};
     std::string_view descriptionPanel = {};
     std::string_view description = {};
     std::string_view frame = {};
@@ -71,6 +72,10 @@ struct PagePlaces {
     Rect title = {3, 3, 244, 18};
     Rect answerCaption = {128, 188, 94, 16};
     Rect answer = {230, 188, 266, 16};
+    // With a unit chosen, the unit stands at the frame's right edge, and the
+    // answer gives up the room it needs.
+    Rect answerUnit = {476, 188, 34, 16};
+    Rect answerBesideUnit = {230, 188, 244, 16};
     Rect descriptionPanel = {5, 252, 508, 117};
     Rect description = {8, 8, 493, 103};
     Rect frame = {120, 50, 394, 163};

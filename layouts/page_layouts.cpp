@@ -24,10 +24,11 @@ constexpr NoteLayout circleNotes[] = {
 
 constexpr PageLayout circle = {
     .names = {.shapeList = "CIRC", .entry = "CIRCInput", .entryCaption = "CIRCText", .titlePanel = "Panel5",
-              .title = "name01", .answerCaption = "AnswerText1", .answer = "CIRCAnswer", .descriptionPanel = "Panel10",
+              .title = "name01", .answerCaption = "AnswerText1", .answer = "CIRCAnswer", .answerUnit = "CIRCUnit", .descriptionPanel = "Panel10",
               .description = "CIRCRichEdit", .frame = "G1Box", .calculateButton = "CalcButtonCirc",
               .clearButton = "ClearButtonCirc"},
-    .places = {.title = {5, 4, 240, 18}, .answer = {230, 186, 266, 16}},
+    .places = {.title = {5, 4, 240, 18}, .answer = {230, 186, 266, 16}, .answerUnit = {476, 186, 34, 16},
+               .answerBesideUnit = {230, 186, 244, 16}},
     .answerPixelHeight = 16,
     .pictures = circlePictures,
     .notes = circleNotes,
@@ -63,7 +64,7 @@ constexpr PictureLayout areaPictures[] = {
 
 constexpr PageLayout area = {
     .names = {.shapeList = "GOA", .entry = "GOAinput", .entryCaption = "GOAText", .titlePanel = "Panel6",
-              .title = "Name1", .answerCaption = "AnswerText2", .answer = "GOAanswer", .descriptionPanel = "Panel11",
+              .title = "Name1", .answerCaption = "AnswerText2", .answer = "GOAanswer", .answerUnit = "GOAunit", .descriptionPanel = "Panel11",
               .description = "AreaRichEdit", .frame = "Shape1", .calculateButton = "CalcButtonArea",
               .clearButton = "ClearButtonArea"},
     .places = {.title = {6, 3, 238, 18}},
@@ -106,7 +107,7 @@ constexpr OptionLayout surfaceAreaOptions[] = {
 
 constexpr PageLayout surfaceArea = {
     .names = {.shapeList = "GOSA", .entry = "GOSAinput", .entryCaption = "GOSAText", .titlePanel = "Panel7",
-              .title = "Name2", .answerCaption = "AnswerText3", .answer = "GOSAanswer", .descriptionPanel = "Panel12",
+              .title = "Name2", .answerCaption = "AnswerText3", .answer = "GOSAanswer", .answerUnit = "GOSAunit", .descriptionPanel = "Panel12",
               .description = "SAreaRichEdit", .frame = "Shape2", .calculateButton = "CalcButtonSArea",
               .clearButton = "ClearButtonSArea"},
     .pictures = surfaceAreaPictures,
@@ -138,10 +139,10 @@ constexpr PictureLayout volumePictures[] = {
 
 constexpr PageLayout volume = {
     .names = {.shapeList = "GOV", .entry = "GOVinput", .entryCaption = "GOVText", .titlePanel = "Panel9",
-              .title = "Name3", .answerCaption = "Label19", .answer = "GOVanswer", .descriptionPanel = "Panel13",
+              .title = "Name3", .answerCaption = "Label19", .answer = "GOVanswer", .answerUnit = "GOVunit", .descriptionPanel = "Panel13",
               .description = "VolumeRichEdit", .frame = "Shape3", .calculateButton = "CalcButtonVolume",
               .clearButton = "ClearButtonVolume"},
-    .places = {.shapeList = {5, 5, 110, 241}, .answer = {238, 188, 266, 16}},
+    .places = {.shapeList = {5, 5, 110, 241}, .answer = {238, 188, 266, 16}, .answerBesideUnit = {238, 188, 236, 16}},
     .shapeListFirstInTabOrder = true,
     .pictures = volumePictures,
 };

@@ -57,6 +57,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .code = 222,
         .title = MENSORA_TRANSLATABLE("AreaPage", "Area of a Sector"),
         .captions = {MENSORA_TRANSLATABLE("AreaPage", "a = angle of sector"), MENSORA_TRANSLATABLE("AreaPage", "r = length of radius")},
+        .measureKinds = {MeasureKind::Angle, MeasureKind::Length},
         .visibleEntries = 2,
         .pictures = {"areaSector", "FormulaImageB2"},
         .description = MENSORA_TRANSLATABLE("AreaPage", "\r\rA slice of a circle radiating out from its centre."),
@@ -164,6 +165,7 @@ inline constexpr ShapeDefinition shapes[] = {
 
 inline constexpr PageDefinition page = {
     .textContext = "AreaPage",
+    .answerKind = AnswerKind::Area,
     .pictures = pictures,
     .shapes = shapes,
 };

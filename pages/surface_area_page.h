@@ -162,6 +162,7 @@ inline constexpr ShapeDefinition shapes[] = {
 
 inline constexpr PageDefinition page = {
     .textContext = "SurfaceAreaPage",
+    .answerKind = AnswerKind::Area,
     .pictures = pictures,
     .options = options,
     .shapes = shapes,

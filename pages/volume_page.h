@@ -177,6 +177,7 @@ inline constexpr ShapeDefinition shapes[] = {
 
 inline constexpr PageDefinition page = {
     .textContext = "VolumePage",
+    .answerKind = AnswerKind::Volume,
     .entryHint = MENSORA_TRANSLATABLE("VolumePage", " Put your figure in here "),
     .calculateHint = MENSORA_TRANSLATABLE("VolumePage", " Click here to calculate "),
     .pictures = pictures,

@@ -62,6 +62,7 @@ MainForm::MainForm(const StoredSettings& settings, std::unique_ptr<Tray> tray, Q
     , messages_(this)
     , calculator_({calculatorPages.begin(), calculatorPages.end()}, settings.decimals, decimalMark())
 {
+    calculator_.chooseUnit(settings.unit);
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(QLatin1String(identity::titleWithVersion));
     setWindowIcon(Pictures::icon(QStringLiteral("icon")));
@@ -75,6 +76,7 @@ MainForm::MainForm(const StoredSettings& settings, std::unique_ptr<Tray> tray, Q
     setCentralWidget(client);
     menu_ = new MainMenu(menuBar());
     connect(menu_, &MainMenu::decimalsChosen, this, &MainForm::chooseDecimals);
+    connect(menu_, &MainMenu::unitChosen, this, &MainForm::chooseUnit);
     connect(menu_->exitAction(), &QAction::triggered, this, &MainForm::exitProgram);
     connect(menu_->minimiseAction(), &QAction::triggered, this, &MainForm::minimiseToTray);
     connect(menu_->helpAction(), &QAction::triggered, this, &MainForm::showHelp);
@@ -214,11 +216,17 @@ void MainForm::chooseDecimals(int decimals)
     mirror();
 }
 
+void MainForm::chooseUnit(LengthUnit unit)
+{
+    calculator_.chooseUnit(unit);
+    mirror();
+}
+
 void MainForm::exitProgram()
 {
     // The frame's corner, which is what the next start places.
     const QPoint place = frameGeometry().topLeft();
-    const StoredSettings values{calculator_.decimals(), place.x(), place.y()};
+    const StoredSettings values{calculator_.decimals(), place.x(), place.y(), calculator_.unit()};
     if (const auto failure = Settings::write(values)) {
         messages_.error(failure->toStdString());
         return;
@@ -329,6 +337,7 @@ void MainForm::mirror()
 {
     mirroring_ = true;
     menu_->checkDecimals(calculator_.decimals());
+    menu_->checkUnit(calculator_.unit());
     for (PageBinding* page : pages_) {
         if (page)
             page->mirror();

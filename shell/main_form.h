@@ -53,6 +53,7 @@ private:
     void buildSheet(int index);
     void prepareNext();
     void chooseDecimals(int decimals);
+    void chooseUnit(LengthUnit unit);
     void exitProgram();
     void minimiseToTray();
     void restoreFromTray();

@@ -27,6 +27,10 @@ constexpr std::array<const char*, 11> decimalCaptions = {
     QT_TRANSLATE_NOOP("mensora::MainMenu", "1&0 decmial point"),
 };
 
+// The item names of the units, in the order of lengthUnits.
+constexpr std::array<const char*, 7> unitItemNames = {"UnitNone", "UnitMM", "UnitCM", "UnitM", "UnitKM", "UnitIN", "UnitFT"};
+static_assert(unitItemNames.size() == std::size(lengthUnits));
+
 QAction* namedAction(QObject* owner, const char* name, const char* caption)
 {
     auto* action = new QAction(QCoreApplication::translate("mensora::MainMenu", caption), owner);
@@ -43,6 +47,7 @@ MainMenu::MainMenu(QMenuBar* bar)
     , working_(namedAction(bar, "Working1", QT_TRANSLATE_NOOP("mensora::MainMenu", "&Working")))
     , help_(namedAction(bar, "Help1", QT_TRANSLATE_NOOP("mensora::MainMenu", "Help")))
     , decimalItems_(new QActionGroup(this))
+    , unitItems_(new QActionGroup(this))
 {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->addAction(exit_);
@@ -64,6 +69,25 @@ MainMenu::MainMenu(QMenuBar* bar)
     }
     connect(decimalItems_, &QActionGroup::triggered, this,
             [this](const QAction* item) { emit decimalsChosen(item->data().toInt()); });
+
+    QMenu* unitMenu = bar->addMenu(tr("U&nits"));
+    unitMenu->setObjectName(QStringLiteral("Units1"));
+    // Ticks, as in the decimal menu; checkUnit keeps one item checked.
+    unitItems_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (std::size_t index = 0; index < unitItemNames.size(); ++index) {
+        const LengthUnit unit = lengthUnits[index];
+        // A symbol is the same in every language; only "no unit" is words.
+        QAction* item = unit == LengthUnit::None
+            ? namedAction(unitMenu, unitItemNames[index], QT_TRANSLATE_NOOP("mensora::MainMenu", "&No unit"))
+            : new QAction(QString::fromUtf8(unitSymbol(unit).data(), qsizetype(unitSymbol(unit).size())), unitMenu);
+        item->setObjectName(QLatin1String(unitItemNames[index]));
+        item->setCheckable(true);
+        item->setData(int(index));
+        unitItems_->addAction(item);
+        unitMenu->addAction(item);
+    }
+    connect(unitItems_, &QActionGroup::triggered, this,
+            [this](const QAction* item) { emit unitChosen(lengthUnits[item->data().toInt()]); });
     bar->addAction(working_);
     help_->setShortcut(QKeySequence(Qt::Key_F1));
     bar->addAction(help_);
@@ -73,6 +97,12 @@ void MainMenu::checkDecimals(int decimals)
 {
     for (QAction* item : decimalItems_->actions())
         item->setChecked(item->data().toInt() == decimals);
+}
+
+void MainMenu::checkUnit(LengthUnit unit)
+{
+    for (QAction* item : unitItems_->actions())
+        item->setChecked(lengthUnits[item->data().toInt()] == unit);
 }
 
 } // namespace mensora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/units.h"
+
 #include <QObject>
 
 class QAction;
@@ -9,7 +11,7 @@ class QMenuBar;
 namespace mensora {
 
 // The menu bar: "E&xit", "Minimise", "&Decimal Point" with its eleven
-// choices, "&Working" and "Help".
+// choices, "U&nits" with its seven, "&Working" and "Help".
 class MainMenu : public QObject {
     Q_OBJECT
 public:
@@ -17,6 +19,7 @@ public:
 
     // Checks the item of `decimals`, or none for a count outside 0 to 10.
     void checkDecimals(int decimals);
+    void checkUnit(LengthUnit unit);
     QAction* exitAction() const { return exit_; }
     QAction* minimiseAction() const { return minimise_; }
     QAction* workingAction() const { return working_; }
@@ -26,6 +29,8 @@ signals:
     // The count of the item chosen; the check mark follows only through
     // checkDecimals.
     void decimalsChosen(int decimals);
+    // Likewise for the unit menu.
+    void unitChosen(mensora::LengthUnit unit);
 
 private:
     QAction* exit_;
@@ -33,6 +38,7 @@ private:
     QAction* working_;
     QAction* help_;
     QActionGroup* decimalItems_; // each item's data is its count
+    QActionGroup* unitItems_; // each item's data is its unit's place in lengthUnits
 };
 
 } // namespace mensora

@@ -93,6 +93,14 @@ PageBinding::PageBinding(Calculator& calculator, MessageBoxes& messages, int pag
     answerCaption->adjustSize();
     answer_ = placed(new AnswerField(layout_.answerPixelHeight, sheet), names.answer, places.answer);
     answer_->setAccessibleName(tr("Answer"));
+    // In the answer's typeface and colour, so that it reads as its end.
+    answerUnit_ = placed(new QLabel(sheet), names.answerUnit, places.answerUnit);
+    answerUnit_->setFont(answer_->font());
+    answerUnit_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    answerUnit_->setAutoFillBackground(true);
+    look::setColours(answerUnit_, {{QPalette::Window, Qt::white}, {QPalette::WindowText, Qt::red}});
+    answerUnit_->setAccessibleName(tr("Unit of the answer"));
+    answerUnit_->hide();
 
     for (std::size_t index = 0; index < definition_.notes.size(); ++index) {
         const NoteLayout& note = layout_.notes[index];
@@ -259,6 +267,10 @@ void PageBinding::mirror()
     for (std::size_t i = 0; i < pictures_.size(); ++i)
         pictures_[i]->setVisible(view.pictureVisible[i]);
     title_->setText(translated(view.title));
+    const QString unit = QString::fromStdString(calculator_.answerUnit(page_));
+    answerUnit_->setText(unit);
+    answerUnit_->setVisible(!unit.isEmpty());
+    answer_->setGeometry(rect(unit.isEmpty() ? layout_.places.answer : layout_.places.answerBesideUnit));
     answer_->setText(QString::fromStdString(view.answer));
     // A long answer shows from its first digit.
     answer_->setCursorPosition(0);

@@ -66,6 +66,7 @@ private:
     std::vector<QCheckBox*> options_;
     QLabel* title_ = nullptr;
     AnswerField* answer_ = nullptr;
+    QLabel* answerUnit_ = nullptr;
     DescriptionBox* description_ = nullptr;
     AcceleratedButton* calculateButton_ = nullptr;
     AcceleratedButton* clearButton_ = nullptr;

@@ -16,6 +16,7 @@ namespace {
 const QString decimalsKey = QStringLiteral("Decimal Number");
 const QString leftKey = QStringLiteral("Left");
 const QString topKey = QStringLiteral("Top");
+const QString unitKey = QStringLiteral("Unit");
 
 int readValue(const QSettings& store, const QString& key, int fallback)
 {
@@ -23,6 +24,14 @@ int readValue(const QSettings& store, const QString& key, int fallback)
     if (value.typeId() != QMetaType::QString)
         return fallback;
     return Settings::wholeNumber(value.toString()).value_or(fallback);
+}
+
+LengthUnit readUnit(const QSettings& store, LengthUnit fallback)
+{
+    const QVariant value = store.value(unitKey);
+    if (value.typeId() != QMetaType::QString)
+        return fallback;
+    return unitOfSymbol(value.toString().toStdString());
 }
 
 QString describe(QSettings::Status status, const QString& file)
@@ -72,15 +81,17 @@ StoredSettings Settings::read(StoredSettings defaults)
         readValue(store, decimalsKey, defaults.decimals),
         readValue(store, leftKey, defaults.left),
         readValue(store, topKey, defaults.top),
+        readUnit(store, defaults.unit),
     };
 }
 
-std::array<std::pair<QString, QVariant>, 3> Settings::entries(const StoredSettings& values)
+std::array<std::pair<QString, QVariant>, 4> Settings::entries(const StoredSettings& values)
 {
     return {{
         {decimalsKey, QString::number(values.decimals)},
         {leftKey, QString::number(values.left)},
         {topKey, QString::number(values.top)},
+        {unitKey, QString::fromUtf8(unitSymbol(values.unit).data(), qsizetype(unitSymbol(values.unit).size()))},
     }};
 }
 

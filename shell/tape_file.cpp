@@ -120,13 +120,11 @@ bool TapeFile::endsWithWholeRecord() const
     return file.size() == 0 || (file.seek(file.size() - 2) && file.read(2) == "\r\n");
 }
 
-// The count of a later version's columns in the file's header; nothing when
-// the file has no tape header.
-std::optional<std::size_t> TapeFile::laterColumnCount() const
+std::optional<TapeFile::Columns> TapeFile::headerColumns(const QString& path)
 {
-    QFile file(path_);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-        return 0;
+        return Columns{};
     // A header is far shorter than this.
     constexpr qint64 headerPart = 4096;
     TapeReader reader(0);
@@ -134,7 +132,7 @@ std::optional<std::size_t> TapeFile::laterColumnCount() const
     reader.finish();
     if (reader.headerMissing())
         return std::nullopt;
-    return reader.laterColumns().size();
+    return Columns{reader.hasUnitColumn(), reader.laterColumns().size()};
 }
 
 // Writes the file anew from what it holds now and `adding`, the newest
@@ -147,12 +145,16 @@ TapeFile::Outcome TapeFile::rewriteHeld(std::span<const TapeRecord> adding, std:
     TapeReader reader(tapeCapacity);
     QFile archive(archivePath());
     bool archived = true;
+    bool archiveHasUnit = true; // an archive from before units goes on without
     const auto toArchive = [&](const TapeRecord& record) {
         const std::vector<std::string>& later = reader.laterColumns();
-        if (archived && !archive.isOpen())
+        if (archived && !archive.isOpen()) {
+            const std::optional<Columns> columns = headerColumns(archive.fileName());
+            archiveHasUnit = !columns || columns->unit;
             archived = archive.open(QIODevice::WriteOnly | QIODevice::Append)
                 && (archive.size() > 0 || writeAll(archive, csvHeader(later)));
-        archived = archived && writeAll(archive, csvLine(record, later.size()));
+        }
+        archived = archived && writeAll(archive, csvLine(record, later.size(), archiveHasUnit));
     };
     reader.older = toArchive;
     QFile aside;
@@ -201,17 +203,18 @@ TapeFile::Outcome TapeFile::append(std::span<const TapeRecord> records)
         return Outcome::Failed;
     if (!lock.tryLock(lockWaitMs_))
         return lockFailure(lock);
-    const std::optional<std::size_t> later = laterColumnCount();
-    // A cut record is dropped, the tape trimmed, or a file that another
-    // program left with no tape header set aside, by writing it anew.
-    if (!later || !endsWithWholeRecord() || inFile_ + records.size() > tapeCapacity + trimSlack)
+    const std::optional<Columns> columns = headerColumns(path_);
+    // A cut record is dropped, the tape trimmed, a file from before units
+    // given the unit column, or a file that another program left with no
+    // tape header set aside, by writing it anew.
+    if (!columns || !columns->unit || !endsWithWholeRecord() || inFile_ + records.size() > tapeCapacity + trimSlack)
         return rewriteHeld(records);
     QFile file(path_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return Outcome::Failed;
     std::string text = file.size() == 0 ? csvHeader() : std::string();
     for (const TapeRecord& record : records)
-        text += csvLine(record, *later);
+        text += csvLine(record, columns->later);
     // One write of the whole records: another program's appends never fall
     // between their parts.
     if (!writeAll(file, text) || !file.flush())

@@ -61,7 +61,15 @@ private:
     enum class Read { Done, Failed };
     Read readHeld(TapeReader& reader) const;
     bool endsWithWholeRecord() const;
-    std::optional<std::size_t> laterColumnCount() const;
+    // The columns of a tape file's header after the seven: whether the unit
+    // column is there, and how many a later version added.
+    struct Columns {
+        bool unit = true;
+        std::size_t later = 0;
+    };
+    // Nothing when the file has no tape header; an empty or missing file
+    // gets this version's columns.
+    static std::optional<Columns> headerColumns(const QString& path);
     QString newSetAsidePath() const;
     // These expect the lock to be held.
     Outcome rewriteHeld(std::span<const TapeRecord> adding, std::vector<TapeRecord>* kept = nullptr);

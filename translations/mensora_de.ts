@@ -1003,6 +1003,14 @@
         <source>&amp;Decimal Point</source>
         <translation>&amp;Nachkommastellen</translation>
     </message>
+    <message>
+        <source>U&amp;nits</source>
+        <translation>Ein&amp;heiten</translation>
+    </message>
+    <message>
+        <source>&amp;No unit</source>
+        <translation>&amp;Keine Einheit</translation>
+    </message>
 </context>
 <context>
     <name>mensora::MessageBoxes</name>
@@ -1048,6 +1056,10 @@
     <message>
         <source>Empty the entries and the answer</source>
         <translation>Eingaben und Ergebnis löschen</translation>
+    </message>
+    <message>
+        <source>Unit of the answer</source>
+        <translation>Einheit des Ergebnisses</translation>
     </message>
 </context>
 <context>

@@ -1003,6 +1003,14 @@
         <source>&amp;Decimal Point</source>
         <translation>&amp;Decimales</translation>
     </message>
+    <message>
+        <source>U&amp;nits</source>
+        <translation>U&amp;nidades</translation>
+    </message>
+    <message>
+        <source>&amp;No unit</source>
+        <translation>&amp;Sin unidad</translation>
+    </message>
 </context>
 <context>
     <name>mensora::MessageBoxes</name>
@@ -1048,6 +1056,10 @@
     <message>
         <source>Empty the entries and the answer</source>
         <translation>Vaciar las casillas y el resultado</translation>
+    </message>
+    <message>
+        <source>Unit of the answer</source>
+        <translation>Unidad del resultado</translation>
     </message>
 </context>
 <context>

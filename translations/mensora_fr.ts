@@ -1003,6 +1003,14 @@
         <source>&amp;Decimal Point</source>
         <translation>&amp;Décimales</translation>
     </message>
+    <message>
+        <source>U&amp;nits</source>
+        <translation>&amp;Unités</translation>
+    </message>
+    <message>
+        <source>&amp;No unit</source>
+        <translation>&amp;Aucune unité</translation>
+    </message>
 </context>
 <context>
     <name>mensora::MessageBoxes</name>
@@ -1048,6 +1056,10 @@
     <message>
         <source>Empty the entries and the answer</source>
         <translation>Vider les champs et le résultat</translation>
+    </message>
+    <message>
+        <source>Unit of the answer</source>
+        <translation>Unité du résultat</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@ TEST_P(Quoting, WritesTheFieldAndReadsItBack)
     const QuotingCase& c = GetParam();
     const TapeRecord record = withText(c.text);
     EXPECT_EQ(csvLine(record), "2026-03-14T09:26:53+01:00," + c.written + ",Sector of a Circle,a = 45; r = 10,2,39.27,"
-                                   + c.written + "\r\n");
+                                   + c.written + ",\r\n");
     const auto read = readTape(csvText({{record}}));
     ASSERT_TRUE(read);
     ASSERT_EQ(read->records.size(), 1u);
@@ -62,12 +62,13 @@ INSTANTIATE_TEST_SUITE_P(Csv, Quoting, ::testing::Values(
 TEST(Tape, RoundTripKeepsEveryRecordInOrder)
 {
     std::vector<TapeRecord> records = {sector(), withText("a, \"b\"\nc"), withText("π × r²")};
+    records[0].unit = "cm²";
     records[1].decimals = -3;
     records[2].decimals = 10;
     const auto read = readTape(csvText(records));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->records, records);
-    EXPECT_EQ(csvText({}), "time,page,shape,measures,decimals,answer,working\r\n");
+    EXPECT_EQ(csvText({}), "time,page,shape,measures,decimals,answer,working,unit\r\n");
 }
 
 // A file cut at any byte keeps exactly the records complete before the cut.
@@ -75,7 +76,7 @@ TEST(Tape, TextCutAnywhereKeepsTheCompleteRecords)
 {
     const std::vector<TapeRecord> records = {sector(), withText("two\nlines, \"quoted\""), withText("π")};
     const std::string text = csvText(records);
-    std::vector<std::size_t> ends = {std::string(tapeHeader).size() + 2};
+    std::vector<std::size_t> ends = {csvHeader().size()};
     for (const TapeRecord& record : records)
         ends.push_back(ends.back() + csvLine(record).size());
     ASSERT_EQ(ends.back(), text.size());
@@ -178,13 +179,15 @@ struct LaterCase {
     std::string text;
     std::vector<std::string> columns;
     std::vector<std::string> fields; // the one record's
+    std::string unit = {}; // the one record's
 };
 
 class LaterColumns : public ::testing::TestWithParam<LaterCase> {};
 
-// Columns that a later version adds after the seven are read, and written
-// again as they were when the file is written anew, also for a record that
-// this version adds.
+// The unit column is read where a file has one, and a file from before it
+// reads with no unit. Columns that a later version adds after those are
+// read, and written again as they were when the file is written anew, also
+// for a record that this version adds.
 TEST_P(LaterColumns, AreKeptThroughARewrite)
 {
     const LaterCase& c = GetParam();
@@ -194,6 +197,7 @@ TEST_P(LaterColumns, AreKeptThroughARewrite)
     ASSERT_EQ(read->records.size(), 1u);
     EXPECT_EQ(read->records[0].later, c.fields);
     EXPECT_EQ(read->records[0].working, "w");
+    EXPECT_EQ(read->records[0].unit, c.unit);
 
     std::vector<TapeRecord> records = read->records;
     records.push_back(sector());
@@ -208,13 +212,16 @@ TEST_P(LaterColumns, AreKeptThroughARewrite)
 
 INSTANTIATE_TEST_SUITE_P(Format, LaterColumns, ::testing::Values(
     LaterCase{"none", header + "t,Area,Square,a = 2,2,4.00,w\r\n", {}, {}},
-    LaterCase{"unit", "time,page,shape,measures,decimals,answer,working,unit\r\nt,Area,Square,a = 2,2,4.00,w,cm\r\n",
-              {"unit"}, {"cm"}},
+    LaterCase{"unit", "time,page,shape,measures,decimals,answer,working,unit\r\nt,Area,Square,a = 2 cm,2,4.00,w,cm²\r\n",
+              {}, {}, "cm²"},
+    LaterCase{"unit_then_later", "time,page,shape,measures,decimals,answer,working,unit,note\r\n"
+                                 "t,Area,Square,a = 2 cm,2,4.00,w,cm²,hi\r\n",
+              {"note"}, {"hi"}, "cm²"},
     LaterCase{"two_quoted", "time,page,shape,measures,decimals,answer,working,\"unit, long\",note\r\n"
                             "t,Area,Square,a = 2,2,4.00,w,\"cm\nsquared\",\"say \"\"hi\"\"\"\r\n",
               {"unit, long", "note"}, {"cm\nsquared", "say \"hi\""}},
-    LaterCase{"empty_fields", "time,page,shape,measures,decimals,answer,working,unit\r\nt,Area,Square,a = 2,2,4.00,w,\r\n",
-              {"unit"}, {""}}),
+    LaterCase{"empty_fields", "time,page,shape,measures,decimals,answer,working,unit,note\r\nt,Area,Square,a = 2,2,4.00,w,,\r\n",
+              {"note"}, {""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The file comes from the disk in parts: wherever they are cut, the reader
@@ -319,7 +326,7 @@ TEST(Tape, RecordShownWithTheCommaKeepsThePointInTheFile)
     EXPECT_EQ(recordLines(bare, DecimalMark::Comma).back(), "= 2,45");
     EXPECT_EQ(recordLines(record, DecimalMark::Point).back(), "= 2.45");
     EXPECT_EQ(csvLine(record), "2026-03-14T09:26:53+01:00,Area,Kreisausschnitt 1.5,a = 45; r = 2.5,2,2.45,"
-                               "r × r × (a ÷ 360 × π) = 2.5 × 2.5 × (45 ÷ 360 × 3.1415926536) = 2.45\r\n");
+                               "r × r × (a ÷ 360 × π) = 2.5 × 2.5 × (45 ÷ 360 × 3.1415926536) = 2.45,\r\n");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 using namespace mensora;
@@ -171,6 +172,101 @@ TEST(WorkingText, ShowsNumbersAsReadAndTheAnswerTrimmed)
 {
     const ShownAnswer shown{.shape = &areaPage().shapes[4], .entries = {1e3, 0.001}, .decimals = 0, .answer = " 1"};
     EXPECT_EQ(workingText(shown), "b \u00d7 h = 1000 \u00d7 0.001 = 1");
+}
+
+// Each kind of answer with its unit: the measures with theirs, the sector's
+// angle in degrees whatever the unit, and a volume in a metric unit with its
+// capacity, the point of the exact value moved and rounded once.
+struct UnitCase {
+    const char* name;
+    const PageDefinition& (*page)();
+    int shape;
+    std::array<double, 3> entries;
+    int decimals;
+    LengthUnit unit;
+    const char* measures;
+    const char* lastLines; // the working from its answer on
+    const char* answerUnit;
+};
+
+class WorkingWithUnits : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(WorkingWithUnits, WritesEachMeasureAndAnswerWithItsUnit)
+{
+    const UnitCase& c = GetParam();
+    const ShapeDefinition& shape = c.page().shapes[c.shape];
+    const Measures measures = {Extended(c.entries[0]), Extended(c.entries[1]), Extended(c.entries[2])};
+    const double value = shape.formula.evaluate(measures).toDouble().value;
+    const ShownAnswer shown{.shape = &shape, .entries = c.entries, .decimals = c.decimals,
+                            .answer = formatAnswer(value, c.decimals, DecimalMark::Point), .value = value,
+                            .answerKind = c.page().answerKind, .unit = c.unit};
+    EXPECT_EQ(measuresText(shown), c.measures);
+    const std::string working = workingText(shown);
+    const std::string lastLines = c.lastLines;
+    EXPECT_TRUE(working.ends_with(lastLines)) << working;
+    EXPECT_EQ(answerUnit(shown.answerKind, shown.unit), c.answerUnit);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, WorkingWithUnits, ::testing::Values(
+    UnitCase{"LengthInCm", circlePage, 0, {5}, 2, LengthUnit::Centimetre, "r = 5 cm", "\u2248 31.42 cm", "cm"},
+    UnitCase{"LengthInFt", circlePage, 1, {31.4}, 1, LengthUnit::Foot, "c = 31.4 ft", "\u2248 10.0 ft", "ft"},
+    UnitCase{"AreaInM", areaPage, 3, {3}, 2, LengthUnit::Metre, "a = 3 m", "= 3 \u00d7 3 = 9.00 m\u00b2", "m\u00b2"},
+    UnitCase{"SectorInKm", areaPage, 1, {90, 2}, 2, LengthUnit::Kilometre, "a = 90\u00b0; r = 2 km",
+             "\u2248 3.14 km\u00b2", "km\u00b2"},
+    UnitCase{"SectorWithoutUnit", areaPage, 1, {90, 2}, 2, LengthUnit::None, "a = 90\u00b0; r = 2",
+             "(90 \u00f7 360 \u00d7 3.1415926536) \u2248 3.14", ""},
+    UnitCase{"SurfaceAreaInIn", surfaceAreaPage, 0, {2}, 0, LengthUnit::Inch, "a = 2 in", "= 24 in\u00b2", "in\u00b2"},
+    UnitCase{"LitresFromCm", volumePage, 0, {10}, 2, LengthUnit::Centimetre, "a = 10 cm",
+             "= 1000.00 cm\u00b3 = 1.00 l", "cm\u00b3"},
+    UnitCase{"RoundedLitresFromCm", volumePage, 4, {5, 20}, 2, LengthUnit::Centimetre, "r = 5 cm; h = 20 cm",
+             "\u2248 1570.80 cm\u00b3 \u2248 1.57 l", "cm\u00b3"},
+    UnitCase{"MillilitresFromCm", volumePage, 0, {5}, 2, LengthUnit::Centimetre, "a = 5 cm",
+             "= 125.00 cm\u00b3 = 125.00 ml", "cm\u00b3"},
+    UnitCase{"MillilitresFromMm", volumePage, 0, {2}, 2, LengthUnit::Millimetre, "a = 2 mm",
+             "= 8.00 mm\u00b3 \u2248 0.01 ml", "mm\u00b3"},
+    UnitCase{"ExactMillilitresFromMm", volumePage, 0, {2}, 3, LengthUnit::Millimetre, "a = 2 mm",
+             "= 8.000 mm\u00b3 = 0.008 ml", "mm\u00b3"},
+    UnitCase{"LitresFromMm", volumePage, 0, {100}, 0, LengthUnit::Millimetre, "a = 100 mm",
+             "= 1000000 mm\u00b3 = 1 l", "mm\u00b3"},
+    // Rounded once from the exact value: 0.125 m³ shows as 0.13, yet is 125 litres.
+    UnitCase{"LitresFromM", volumePage, 0, {0.5}, 2, LengthUnit::Metre, "a = 0.5 m",
+             "\u2248 0.13 m\u00b3 = 125.00 l", "m\u00b3"},
+    UnitCase{"LitresFromMAtNoPlaces", volumePage, 0, {0.1}, 0, LengthUnit::Metre, "a = 0.1 m",
+             "\u2248 0 m\u00b3 = 1 l", "m\u00b3"},
+    UnitCase{"NoLitresFromKm", volumePage, 0, {1}, 2, LengthUnit::Kilometre, "a = 1 km", "= 1.00 km\u00b3", "km\u00b3"},
+    UnitCase{"NoLitresFromIn", volumePage, 0, {2}, 2, LengthUnit::Inch, "a = 2 in", "= 8.00 in\u00b3", "in\u00b3"},
+    UnitCase{"NoLitresFromFt", volumePage, 0, {2}, 2, LengthUnit::Foot, "a = 2 ft", "= 8.00 ft\u00b3", "ft\u00b3"},
+    UnitCase{"NoUnitNoLitres", volumePage, 0, {10}, 2, LengthUnit::None, "a = 10", "= 10 \u00d7 10 \u00d7 10 = 1000.00", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The point moves in the digits, so nothing is rounded but the last place.
+TEST(MovedPoint, RoundsOnceAtThePlacesAsked)
+{
+    EXPECT_EQ(movedPoint("1570.796326", -3, 2), "1.57");
+    EXPECT_EQ(movedPoint("0.125", 3, 2), "125.00");
+    EXPECT_EQ(movedPoint("999.996", -3, 2), "1.00");
+    EXPECT_EQ(movedPoint("9.995", 0, 2), "10.00");
+    EXPECT_EQ(movedPoint("8", -3, 3), "0.008");
+    EXPECT_EQ(movedPoint("0.004", -3, 2), "0.00");
+    EXPECT_EQ(movedPoint("-2.5", 2, 0), "-250");
+    EXPECT_EQ(movedPoint("0.008", 3, 0), "8");
+}
+
+TEST(Capacity, ExponentFormMovesItsExponent)
+{
+    const std::optional<Capacity> huge = capacity(1e40, 2, LengthUnit::Centimetre);
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->number, "1.0E+0037");
+    EXPECT_EQ(huge->symbol, "l");
+    EXPECT_FALSE(capacity(std::numeric_limits<double>::quiet_NaN(), 2, LengthUnit::Metre));
+}
+
+TEST(Units, SymbolsReadBackAndOthersAreNone)
+{
+    for (const LengthUnit unit : lengthUnits)
+        EXPECT_EQ(unitOfSymbol(unitSymbol(unit)), unit);
+    EXPECT_EQ(unitOfSymbol("yd"), LengthUnit::None);
+    EXPECT_EQ(unitOfSymbol("CM"), LengthUnit::None);
 }
 
 } // namespace

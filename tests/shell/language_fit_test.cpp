@@ -97,11 +97,11 @@ private slots:
         // English keeps the keys it has always had.
         if (language == QLatin1String("en")) {
             const QStringList english = {
-                QStringLiteral("TabSheet1: cdfiuwx"), QStringLiteral("TabSheet2: cdfiuwx"),
-                QStringLiteral("TabSheet3: cdfiuwx"), QStringLiteral("TabSheet4: cdfiuwx"),
-                QStringLiteral("TabSheet5: cdfwx"),   QStringLiteral("help: "),
-                QStringLiteral("Working: clps"),      QStringLiteral("Defaults1: 0123456789n"),
-                QStringLiteral("PopupMenu1: "),
+                QStringLiteral("TabSheet1: cdfinuwx"), QStringLiteral("TabSheet2: cdfinuwx"),
+                QStringLiteral("TabSheet3: cdfinuwx"), QStringLiteral("TabSheet4: cdfinuwx"),
+                QStringLiteral("TabSheet5: cdfnwx"),   QStringLiteral("help: "),
+                QStringLiteral("Working: clps"),       QStringLiteral("Defaults1: 0123456789n"),
+                QStringLiteral("Units1: n"),           QStringLiteral("PopupMenu1: "),
             };
             QCOMPARE(keys.join(u'\n'), english.join(u'\n'));
         }

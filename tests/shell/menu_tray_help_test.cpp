@@ -81,7 +81,7 @@ private slots:
         QStringList captions;
         for (QAction* item : items)
             captions << item->text();
-        QCOMPARE(captions, (QStringList{u"E&xit"_s, u"Minimise"_s, u"&Decimal Point"_s, u"&Working"_s, u"Help"_s}));
+        QCOMPARE(captions, (QStringList{u"E&xit"_s, u"Minimise"_s, u"&Decimal Point"_s, u"U&nits"_s, u"&Working"_s, u"Help"_s}));
         QStringList decimalCaptions;
         for (QAction* item : items[2]->menu()->actions())
             decimalCaptions << item->text();
@@ -89,6 +89,12 @@ private slots:
             (QStringList{u"  &No Decimal point"_s, u"  &1 decimal point"_s, u"  &2 decimal point"_s,
                 u"  &3 decimal point"_s, u"  &4 decimal point"_s, u"  &5 decimal point"_s, u"  &6 decimal point"_s,
                 u"  &7 decimal point"_s, u"  &8 decimal point"_s, u"  &9 decimal point"_s, u"1&0 decmial point"_s}));
+        QStringList units;
+        for (QAction* item : items[3]->menu()->actions())
+            units << item->objectName() + u' ' + item->text() + (item->isChecked() ? u" checked"_s : QString());
+        QCOMPARE(items[3]->menu()->objectName(), u"Units1"_s);
+        QCOMPARE(units, (QStringList{u"UnitNone &No unit checked"_s, u"UnitMM mm"_s, u"UnitCM cm"_s, u"UnitM m"_s,
+                                     u"UnitKM km"_s, u"UnitIN in"_s, u"UnitFT ft"_s}));
     }
 
     void storedCountIsChecked_data()

@@ -2,13 +2,15 @@
 #include "window_fixture.h"
 #include "ui_test_main.h"
 
+#include <QAction>
+
 using namespace Qt::StringLiterals;
 using namespace mensora;
 using namespace mensora::testing;
 
 Q_DECLARE_METATYPE(mensora::StoredSettings)
 
-// Reading the three stored values, with good, missing and garbage ones.
+// Reading the stored values, with good, missing and garbage ones.
 class SettingsTest : public QObject {
     Q_OBJECT
 
@@ -56,22 +58,71 @@ private slots:
     {
         QTest::addColumn<StoredSettings>("values");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("defaults") << StoredSettings{} << QStringList{u"0"_s, u"341"_s, u"136"_s};
-        QTest::newRow("negative and large")
-            << StoredSettings{12, -1200, 2147483647} << QStringList{u"12"_s, u"-1200"_s, u"2147483647"_s};
+        QTest::newRow("defaults") << StoredSettings{} << QStringList{u"0"_s, u"341"_s, u"136"_s, u""_s};
+        QTest::newRow("negative and large") << StoredSettings{12, -1200, 2147483647, LengthUnit::Millimetre}
+                                            << QStringList{u"12"_s, u"-1200"_s, u"2147483647"_s, u"mm"_s};
     }
     void valuesAreWrittenAsText()
     {
         QFETCH(StoredSettings, values);
         QFETCH(QStringList, texts);
-        const QStringList keys{u"Decimal Number"_s, u"Left"_s, u"Top"_s};
+        const QStringList keys{u"Decimal Number"_s, u"Left"_s, u"Top"_s, u"Unit"_s};
         const auto entries = Settings::entries(values);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             const auto& [key, value] = entries[i];
             QCOMPARE(key, keys[i]);
             QCOMPARE(value.typeId(), QMetaType::QString);
             QCOMPARE(value.toString(), texts[i]);
         }
+    }
+
+    // The unit is stored as its symbol; any other value reads as no unit.
+    void unitReadsFromItsSymbol_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("unit"); // as LengthUnit
+        QTest::newRow("missing") << QVariant() << int(LengthUnit::None);
+        QTest::newRow("centimetres") << QVariant(u"cm"_s) << int(LengthUnit::Centimetre);
+        QTest::newRow("feet") << QVariant(u"ft"_s) << int(LengthUnit::Foot);
+        QTest::newRow("none") << QVariant(u""_s) << int(LengthUnit::None);
+        QTest::newRow("unknown") << QVariant(u"yd"_s) << int(LengthUnit::None);
+        QTest::newRow("capitals") << QVariant(u"CM"_s) << int(LengthUnit::None);
+        QTest::newRow("blank after") << QVariant(u"cm "_s) << int(LengthUnit::None);
+        QTest::newRow("not text") << QVariant(QStringList{u"cm"_s}) << int(LengthUnit::None);
+    }
+    void unitReadsFromItsSymbol()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, unit);
+        SettingsSandbox sandbox;
+        if (stored.isValid())
+            QSettings().setValue(u"Unit"_s, stored);
+        QCOMPARE(int(Settings::read().unit), unit);
+    }
+
+    // Exit stores the unit chosen, and the next start has it checked and in
+    // use; a stored value that is no unit's starts with no unit.
+    void unitIsKeptThroughExitAndRestart()
+    {
+        SettingsSandbox sandbox;
+        {
+            WindowFixture ui;
+            ui.find<QAction>("UnitFT")->trigger();
+            ui.find<QAction>("Exit1")->trigger();
+            QCOMPARE(QSettings().value(u"Unit"_s).toString(), u"ft"_s);
+        }
+        {
+            WindowFixture next;
+            QVERIFY(next.find<QAction>("UnitFT")->isChecked());
+            QVERIFY(!next.find<QAction>("UnitNone")->isChecked());
+            QCOMPARE(next.window->calculator().unit(), LengthUnit::Foot);
+            QCOMPARE(next.text("CIRCUnit"), u"ft"_s);
+        }
+        QSettings().setValue(u"Unit"_s, u"furlong"_s);
+        WindowFixture unknown;
+        QVERIFY(unknown.find<QAction>("UnitNone")->isChecked());
+        QCOMPARE(unknown.window->calculator().unit(), LengthUnit::None);
+        QVERIFY(!unknown.find("CIRCUnit")->isVisibleTo(unknown.window.get()));
     }
 
     void readingCreatesNothing()

@@ -340,6 +340,27 @@ private slots:
         QVERIFY(tape.notice().isEmpty());
     }
 
+    // A file from before units, without the unit column, reads with no unit,
+    // and the first record added writes it anew with the column; the
+    // archive of that time goes on in its own columns.
+    void fileFromBeforeUnitsGainsTheColumn()
+    {
+        std::string old = "time,page,shape,measures,decimals,answer,working\r\n";
+        for (const TapeRecord& each : records(1, 2))
+            old += csvLine(each, 0, false);
+        write(bytes(old));
+        Tape tape(path());
+        TapeRecord withUnit = record(3);
+        withUnit.unit = "cm\u00b2";
+        tape.add(withUnit);
+        tape.finishWriting();
+        std::vector<TapeRecord> expected = records(1, 2);
+        QVERIFY(inMemory(tape).front() == expected.front());
+        expected.push_back(withUnit);
+        QCOMPARE(contents(path()), bytes(csvText(expected)));
+        QVERIFY(tape.notice().isEmpty());
+    }
+
     // Two tapes write at once, each from its own thread; the file holds
     // every record whole, each tape's in its order.
     void twoProgramsKeepEachOthersRecords()

@@ -1,4 +1,5 @@
 #include "shell/pictures.h"
+#include "shell/tape.h"
 #include "window_fixture.h"
 #include "ui_test_main.h"
 
@@ -261,6 +262,43 @@ private slots:
         QCOMPARE(ui_->text("GOVanswer"), QString());
         QCOMPARE(ui_->text("GOVinput1"), QString());
         QCOMPARE(ui_->focusName(), QStringLiteral("GOVinput1"));
+    }
+
+    // A unit chosen stands beside the answer, cubed, in a label of its own;
+    // the answer field keeps the bare number and gives the label its room.
+    // The record carries the units and the capacity.
+    void unitStandsBesideTheAnswer()
+    {
+        const QRect fullAnswer = ui_->find("GOVanswer")->geometry();
+        QVERIFY(!ui_->visible("GOVunit"));
+        ui_->find<QAction>("UnitCM")->trigger();
+        QVERIFY(ui_->find<QAction>("UnitCM")->isChecked());
+        QVERIFY(!ui_->find<QAction>("UnitNone")->isChecked());
+        choose(4);
+        typeEntries({u"5"_s, u"20"_s});
+        ui_->calculate();
+        QCOMPARE(ui_->text("GOVanswer"), u"1570.80"_s);
+        QCOMPARE(ui_->text("GOVunit"), u"cm\u00b3"_s);
+        QVERIFY(ui_->visible("GOVunit"));
+        const QRect answer = ui_->find("GOVanswer")->geometry();
+        const QRect unit = ui_->find("GOVunit")->geometry();
+        QCOMPARE(answer.left(), fullAnswer.left());
+        QVERIFY(answer.right() < unit.left());
+        QVERIFY(unit.right() <= ui_->find("Shape3")->geometry().right());
+
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(ui_->window->tape());
+        const TapeRecord& record = ui_->window->tape()->records().back();
+        QCOMPARE(QString::fromStdString(record.measures), u"r = 5 cm; h = 20 cm"_s);
+        QCOMPARE(QString::fromStdString(record.answer), u"1570.80"_s);
+        QCOMPARE(QString::fromStdString(record.unit), u"cm\u00b3"_s);
+        QVERIFY2(record.working.ends_with("\u2248 1570.80 cm\u00b3 \u2248 1.57 l"), record.working.c_str());
+
+        // No unit: the label goes and the answer has all its room again.
+        ui_->find<QAction>("UnitNone")->trigger();
+        QVERIFY(!ui_->visible("GOVunit"));
+        QCOMPARE(ui_->find("GOVanswer")->geometry(), fullAnswer);
     }
 
     void reenteringThePageStartsFromTheCube()

@@ -209,7 +209,7 @@ private slots:
         }
         QFile file(tapePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains(",r = 2.5,2,15.71,π × r × 2 = 3.1415926536 × 2.5 × 2 ≈ 15.71\r\n"));
+        QVERIFY(file.readAll().contains(",r = 2.5,2,15.71,π × r × 2 = 3.1415926536 × 2.5 × 2 ≈ 15.71,\r\n"));
 
         MainForm window(Settings::read());
         window.show();
@@ -535,7 +535,7 @@ private slots:
         QVERIFY(ui_->window->tape()->records().empty());
         QFile file(tapePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("time,page,shape,measures,decimals,answer,working\r\n"));
+        QCOMPARE(file.readAll(), QByteArray("time,page,shape,measures,decimals,answer,working,unit\r\n"));
     }
 };
 
