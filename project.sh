@@ -13,7 +13,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix googletest wine wine64
-    xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
+    xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool poppler-utils
 )
 
 install_missing() {

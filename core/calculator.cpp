@@ -255,8 +255,11 @@ void Calculator::clear(int page)
 void Calculator::chooseDecimals(int decimals)
 {
     decimals_ = decimals;
+    shownAnswer_.reset();
     if (!isCalculatorPage(activePage_) || !calculate(activePage_))
         return;
+    if (shownAnswer_)
+        shownAnswer_->forDecimalChoice = true;
     focusMoved(entryFocus(activePage_));
 }
 
