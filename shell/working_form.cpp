@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -211,7 +212,10 @@ void WorkingForm::showInFront()
 void WorkingForm::placeBesideMainWindow()
 {
     const QWidget* main = parentWidget();
-    const QRect area = main->screen()->availableGeometry();
+    // The screen the main window stands on, as its place says: a window's
+    // own note of its screen may lag behind a move.
+    const QScreen* screen = QGuiApplication::screenAt(main->frameGeometry().center());
+    const QRect area = (screen ? screen : main->screen())->availableGeometry();
     // Not yet shown, the window has no frame: the window manager will give
     // it the one it gave the main window.
     const QRect mainFrame = main->frameGeometry();

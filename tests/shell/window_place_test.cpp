@@ -143,7 +143,7 @@ private slots:
         QTRY_VERIFY(ui.window->workingForm());
         WorkingForm* working = ui.window->workingForm();
         const QRect main = ui.window->frameGeometry();
-        const QRect area = ui.window->screen()->availableGeometry();
+        const QRect area = QGuiApplication::screenAt(main.center())->availableGeometry();
         ui.window->findChild<QAction*>(QStringLiteral("Working1"))->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(working));
         const QRect placed = working->frameGeometry();
