@@ -21,7 +21,7 @@ test_packages=(
     clang libclang-rt-14-dev
     g++-mingw-w64-x86-64-posix googletest wine wine64
     emscripten
-    xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
+    xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool poppler-utils
 )
 
 install_missing() {

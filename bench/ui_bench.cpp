@@ -27,7 +27,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -214,9 +214,9 @@ public:
         // Shown once the list draws the whole tape; a first paint of an
         // empty list, while the tape file is still being read, is not yet.
         const auto tapeDrawn = [](QObject* object) {
-            auto* list = object->parent() ? qobject_cast<QListWidget*>(object->parent()) : nullptr;
+            auto* list = object->parent() ? qobject_cast<QListView*>(object->parent()) : nullptr;
             return list && list->objectName() == QLatin1String("WorkingRecords") && object == list->viewport()
-                && list->count() >= int(tapeCapacity) && list->window()->isVisible();
+                && list->model()->rowCount() >= int(tapeCapacity) && list->window()->isVisible();
         };
         const double ms = timeUntilShown(tapeDrawn, [&] { item->trigger(); });
         report(kind, 5, ms);

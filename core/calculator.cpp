@@ -253,6 +253,7 @@ void Calculator::clear(int page)
 Outcome Calculator::chooseDecimals(int decimals)
 {
     decimals_ = decimals;
+    shownAnswer_.reset();
     if (!isCalculatorPage(activePage_))
         return {};
     Outcome outcome = calculate(activePage_);
@@ -264,6 +265,8 @@ Outcome Calculator::chooseDecimals(int decimals)
         outcome.focus = entryFocus(activePage_);
         return outcome;
     }
+    if (shownAnswer_)
+        shownAnswer_->forDecimalChoice = true;
     focusMoved(entryFocus(activePage_));
     // The set-up that leaving a shape list runs takes the answer away.
     if (views_[activePage_].answer.empty())

@@ -94,6 +94,10 @@ struct PictureDefinition {
 
 struct OptionDefinition {
     std::string_view caption = {};
+    // What a record's measures say of the box, ticked and unticked, so that
+    // two records of one title tell which part was counted in.
+    TranslatableText recordedTicked = {};
+    TranslatableText recordedUnticked = {};
 };
 
 // Everything the model knows of one calculator page: its texts and its
@@ -118,6 +122,16 @@ struct PageDefinition {
     std::span<const ShapeDefinition> shapes = {};
 };
 
+// What a record's measures say of the shape's option box, ticked or not;
+// nothing for a shape without one.
+constexpr TranslatableText recordedOption(const PageDefinition& page, const ShapeDefinition& shape, bool optionTicked)
+{
+    if (!shape.option)
+        return {};
+    const OptionDefinition& option = page.options[static_cast<std::size_t>(*shape.option)];
+    return optionTicked ? option.recordedTicked : option.recordedUnticked;
+}
+
 // Whether a page lists a picture of that name.
 constexpr bool hasPicture(const PageDefinition& page, std::string_view name)
 {
@@ -141,7 +155,8 @@ constexpr bool hasPictures(const PageDefinition& page, const std::array<std::str
 // Whether every shape keeps to its page, which has one to three entries
 // and at most two option boxes: a shape shows between one entry and the
 // page's entries, tests only entries it shows, names only pictures the
-// page lists and only an option box the page has.
+// page lists and only an option box the page has; each option box says
+// what a record's measures call it, ticked and unticked.
 constexpr bool shapesKeepToTheirPage(const PageDefinition& page)
 {
     for (const ShapeDefinition& shape : page.shapes) {
@@ -154,6 +169,10 @@ constexpr bool shapesKeepToTheirPage(const PageDefinition& page)
         if (!hasPictures(page, shape.pictures) || !hasPictures(page, shape.optionPictures))
             return false;
         if (shape.option && (*shape.option < 0 || *shape.option >= static_cast<int>(page.options.size())))
+            return false;
+    }
+    for (const OptionDefinition& option : page.options) {
+        if (option.recordedTicked.text.empty() || option.recordedUnticked.text.empty())
             return false;
     }
     return !page.shapes.empty() && page.entryCount >= 1 && page.entryCount <= 3 && page.options.size() <= 2;

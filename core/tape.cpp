@@ -174,11 +174,21 @@ std::string captionText(std::string_view caption)
     return std::string(trimmed(text));
 }
 
-TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption, std::string_view title)
+TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption, std::string_view title,
+                      std::string_view option)
 {
-    return {std::move(time), captionText(tabCaption), std::string(title), measuresText(shown),
+    std::string measures = measuresText(shown);
+    if (!option.empty())
+        measures += "; " + std::string(option);
+    return {std::move(time), captionText(tabCaption), std::string(title), std::move(measures),
             shown.decimals, std::string(trimmed(shown.answer)), workingText(shown),
             answerUnit(shown.answerKind, shown.unit), {}};
+}
+
+bool isSameRecord(const TapeRecord& record, const TapeRecord& sought)
+{
+    return record.time == sought.time && record.page == sought.page && record.shape == sought.shape
+        && record.measures == sought.measures;
 }
 
 std::string csvHeader(std::span<const std::string> later)
@@ -353,12 +363,14 @@ std::vector<std::string> recordLines(const TapeRecord& record, DecimalMark mark)
     return lines;
 }
 
-std::string plainText(std::span<const TapeRecord> records, DecimalMark mark)
+std::string plainText(std::span<const TapeRecord> records, DecimalMark mark,
+                      const std::function<std::string(const TapeRecord&)>& heading)
 {
     std::string text;
     for (const TapeRecord& record : records) {
         if (!text.empty())
             text += '\n';
+        text += heading(record) + '\n';
         for (const std::string& line : recordLines(record, mark))
             text += line + '\n';
     }

@@ -48,7 +48,28 @@ std::string captionText(std::string_view caption);
 
 // The record of an answer that a page showed, at `time`, on the page whose
 // tab reads `tabCaption`, under the title `title` as the page showed it.
-TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption, std::string_view title);
+// `option` says, as the page words it, whether the shape's option box was
+// ticked ("with ends"); its measures end with it. Empty for a shape without
+// an option box.
+TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption, std::string_view title,
+                      std::string_view option = {});
+
+// Whether `record` is the one that `sought` was, as a program that wrote it
+// finds it again among other programs' records: by its time, page, shape
+// and measures.
+bool isSameRecord(const TapeRecord& record, const TapeRecord& sought);
+
+// Where the newest record that is `sought` stands in `records`; nothing
+// when none is.
+template <typename Records>
+std::optional<std::size_t> newestIndexOf(const Records& records, const TapeRecord& sought)
+{
+    for (std::size_t i = records.size(); i-- > 0;) {
+        if (isSameRecord(records[i], sought))
+            return i;
+    }
+    return std::nullopt;
+}
 
 // The header line, with the unit column and the `later` columns after the
 // seven, and its CR LF.
@@ -130,7 +151,9 @@ std::optional<ReadTape> readTape(std::string_view text);
 // measures, the formula, the numbers put in and the answer, a line each,
 // the numbers with `mark`. The title stays as it was recorded.
 std::vector<std::string> recordLines(const TapeRecord& record, DecimalMark mark);
-// The records' lines, a blank line between records.
-std::string plainText(std::span<const TapeRecord> records, DecimalMark mark);
+// The records' lines, each record led by `heading`, the line that the
+// window shows above it (its time and page), a blank line between records.
+std::string plainText(std::span<const TapeRecord> records, DecimalMark mark,
+                      const std::function<std::string(const TapeRecord&)>& heading);
 
 } // namespace mensora

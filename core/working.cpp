@@ -45,6 +45,12 @@ std::string shortestNumber(double value)
     return text;
 }
 
+bool recalculates(const ShownAnswer& next, const ShownAnswer& last)
+{
+    return next.forDecimalChoice && next.page == last.page && next.shape == last.shape
+        && next.optionTicked == last.optionTicked && next.entries == last.entries;
+}
+
 std::string measuresText(const ShownAnswer& shown)
 {
     std::string text;

@@ -21,7 +21,14 @@ struct ShownAnswer {
     double value = 0; // the answer before it was formatted
     AnswerKind answerKind = AnswerKind::Length;
     LengthUnit unit = LengthUnit::None;
+    // Worked out anew for a choice of decimal places, not for Calculate.
+    bool forDecimalChoice = false;
 };
+
+// Whether `next` is the calculation of `last` worked out anew for a decimal
+// choice: the same page, shape, option and measures, so that its record
+// takes the place of the last one's.
+bool recalculates(const ShownAnswer& next, const ShownAnswer& last);
 
 // The letter that a caption names its measure by: "r" of
 // "r = length of radius", "d1" of "d1 = smaller radius".

@@ -34,9 +34,19 @@ inline constexpr PictureDefinition pictures[] = {
 
 inline constexpr int withEnds = 0;
 inline constexpr int withBase = 1;
+// The boxes' captions name the whole surface in some languages; a record
+// says which part was counted in, filed apart from the captions.
 inline constexpr OptionDefinition options[] = {
-    {.caption = MENSORA_TRANSLATABLE("SurfaceAreaPage", "with ends")},
-    {.caption = MENSORA_TRANSLATABLE("SurfaceAreaPage", "with base")},
+    {
+        .caption = MENSORA_TRANSLATABLE("SurfaceAreaPage", "with ends"),
+        .recordedTicked = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "with ends", "in a record's measures: both ends counted in")},
+        .recordedUnticked = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "without ends", "in a record's measures: the curved surface alone")},
+    },
+    {
+        .caption = MENSORA_TRANSLATABLE("SurfaceAreaPage", "with base"),
+        .recordedTicked = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "with base", "in a record's measures: the base counted in")},
+        .recordedUnticked = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "without base", "in a record's measures: the curved surface alone")},
+    },
 };
 
 // The height of a sloping face of the prism and of the pyramid, x1 = b and

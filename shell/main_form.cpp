@@ -289,11 +289,22 @@ void MainForm::customEvent(QEvent* event)
 void MainForm::recordShownAnswers()
 {
     Tape& tape = openTape();
-    for (const ShownAnswer& shown : std::exchange(unrecorded_, {})) {
-        // The record keeps the page and the title as the window showed them.
+    for (ShownAnswer& shown : std::exchange(unrecorded_, {})) {
+        // The record keeps the page, the title and the option's words as the
+        // window showed them.
+        const PageDefinition& page = calculator_.definition(shown.page);
         const TranslatableText title = shownTitle(*shown.shape, shown.optionTicked);
-        const QString titleShown = pageText(calculator_.definition(shown.page).textContext, title.text, title.disambiguation);
-        tape.add(tapeRecord(shown, Tape::timeNow(), pageControl_->tabText(shown.page).toStdString(), titleShown.toStdString()));
+        const TranslatableText option = recordedOption(page, *shown.shape, shown.optionTicked);
+        const QString titleShown = pageText(page.textContext, title.text, title.disambiguation);
+        const QString optionShown = pageText(page.textContext, option.text, option.disambiguation);
+        TapeRecord record = tapeRecord(shown, Tape::timeNow(), pageControl_->tabText(shown.page).toStdString(),
+                                       titleShown.toStdString(), optionShown.toStdString());
+        // A decimal choice gives the last calculation new places: one record.
+        if (lastRecorded_ && recalculates(shown, lastRecorded_->shown))
+            tape.replace(lastRecorded_->record, record);
+        else
+            tape.add(record);
+        lastRecorded_ = Recorded{std::move(shown), std::move(record)};
     }
 }
 

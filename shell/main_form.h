@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculator.h"
+#include "core/tape.h"
 #include "shell/message_boxes.h"
 #include "shell/settings.h"
 #include "shell/tray.h"
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mensora {
@@ -74,6 +76,13 @@ private:
     std::unique_ptr<Tape> tape_;
     WorkingForm* workingForm_ = nullptr;
     std::vector<ShownAnswer> unrecorded_; // shown, waiting for the paint to finish
+    // The record this window added last, and what it was worked out from:
+    // a decimal choice that works it out anew replaces it.
+    struct Recorded {
+        ShownAnswer shown;
+        TapeRecord record;
+    };
+    std::optional<Recorded> lastRecorded_;
     std::vector<PageBinding*> pages_; // null until the sheet is made
     std::vector<bool> sheetBuilt_;
     bool firstFrameDrawn_ = false;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -46,7 +47,7 @@ Tape::~Tape()
             if (clearPending_)
                 clearPending_ = file_.clear() != TapeFile::Outcome::Done;
             if (!clearPending_ && !pending_.empty())
-                file_.append(pending_);
+                file_.write(pending_);
         },
         Qt::BlockingQueuedConnection);
     writer_.quit();
@@ -67,13 +68,38 @@ void Tape::finishWriting()
 void Tape::add(TapeRecord record)
 {
     inWriter([this, record] {
-        pending_.push_back(record);
+        pending_.push_back({record, std::nullopt});
         writePending();
     });
+    keepNewest(std::move(record));
+}
+
+void Tape::keepNewest(TapeRecord record)
+{
     records_.push_back(std::move(record));
     if (records_.size() > tapeCapacity)
         records_.pop_front();
     emit added();
+}
+
+void Tape::replace(const TapeRecord& old, TapeRecord updated)
+{
+    inWriter([this, old, updated] {
+        // A record still waiting for the lock is written as it is now.
+        const auto waiting = std::find_if(pending_.rbegin(), pending_.rend(),
+                                          [&old](const TapeChange& change) { return isSameRecord(change.record, old); });
+        if (waiting != pending_.rend())
+            waiting->record = updated;
+        else
+            pending_.push_back({updated, old});
+        writePending();
+    });
+    if (const std::optional<std::size_t> row = newestIndexOf(records_, old)) {
+        records_[*row] = std::move(updated);
+        emit changed(static_cast<int>(*row));
+    } else {
+        keepNewest(std::move(updated));
+    }
 }
 
 void Tape::clear()
@@ -98,7 +124,7 @@ void Tape::writePending()
         clearPending_ = outcome != TapeFile::Outcome::Done;
     }
     if (!clearPending_ && !pending_.empty()) {
-        outcome = file_.append(pending_);
+        outcome = file_.write(pending_);
         if (outcome == TapeFile::Outcome::Done)
             pending_.clear();
     }

@@ -39,6 +39,10 @@ public:
     const QString& archiveNote() const { return archiveNote_; }
 
     void add(TapeRecord record);
+    // Puts `updated` in the place of the record `old`, here and in the file,
+    // found there by its time, page, shape and measures among the records
+    // of other programs; adds it at the end where that record is gone.
+    void replace(const TapeRecord& old, TapeRecord updated);
     void clear();
     // Waits until the file has done all that was asked of it, and takes in
     // what it reported.
@@ -51,6 +55,8 @@ public:
 signals:
     // A record was added at the end; the oldest may have gone.
     void added();
+    // The record at `row` was replaced.
+    void changed(int row);
     // The records changed as a whole: read from the file, or cleared.
     void reset();
     // The notice or the archive note changed.
@@ -62,6 +68,7 @@ signals:
 private:
     enum class Step { Load, Write };
     void inWriter(std::function<void()> work);
+    void keepNewest(TapeRecord record);
     void writePending();
     void report(Step step, TapeFile::Outcome outcome);
     void takeReport(Step step, TapeFile::Outcome outcome, const TapeFile::SetAside& setAside, bool archived);
@@ -78,7 +85,7 @@ private:
 
     // Used on the writer thread only.
     TapeFile file_;
-    std::vector<TapeRecord> pending_;
+    std::vector<TapeChange> pending_;
     bool clearPending_ = false;
 
     QThread writer_;

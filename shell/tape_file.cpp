@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace mensora {
 namespace {
 
@@ -135,12 +137,12 @@ std::optional<TapeFile::Columns> TapeFile::headerColumns(const QString& path)
     return Columns{reader.hasUnitColumn(), reader.laterColumns().size()};
 }
 
-// Writes the file anew from what it holds now and `adding`, the newest
+// Writes the file anew from what it holds now and the `changes`, the newest
 // records up to the capacity. The older ones are appended to the archive,
 // damaged lines go to a set-aside file, and a file with no tape header is
 // set aside whole; all of that before the file is replaced, so that a
 // failure leaves every record where it was.
-TapeFile::Outcome TapeFile::rewriteHeld(std::span<const TapeRecord> adding, std::vector<TapeRecord>* kept)
+TapeFile::Outcome TapeFile::rewriteHeld(std::span<const TapeChange> changes, std::vector<TapeRecord>* kept)
 {
     TapeReader reader(tapeCapacity);
     QFile archive(archivePath());
@@ -175,7 +177,14 @@ TapeFile::Outcome TapeFile::rewriteHeld(std::span<const TapeRecord> adding, std:
         setAside_ = {name, true};
     }
     std::vector<TapeRecord> records = taken(reader);
-    records.insert(records.end(), adding.begin(), adding.end());
+    for (const TapeChange& change : changes) {
+        const std::optional<std::size_t> replaced
+            = change.replacing ? newestIndexOf(records, *change.replacing) : std::nullopt;
+        if (replaced)
+            records[*replaced] = change.record;
+        else
+            records.push_back(change.record);
+    }
     const std::size_t older = records.size() > tapeCapacity ? records.size() - tapeCapacity : 0;
     std::for_each(records.begin(), records.begin() + std::ptrdiff_t(older), toArchive);
     records.erase(records.begin(), records.begin() + std::ptrdiff_t(older));
@@ -196,7 +205,7 @@ TapeFile::Outcome TapeFile::rewriteHeld(std::span<const TapeRecord> adding, std:
     return Outcome::Done;
 }
 
-TapeFile::Outcome TapeFile::append(std::span<const TapeRecord> records)
+TapeFile::Outcome TapeFile::write(std::span<const TapeChange> changes)
 {
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!QDir().mkpath(QFileInfo(path_).path()))
@@ -204,22 +213,25 @@ TapeFile::Outcome TapeFile::append(std::span<const TapeRecord> records)
     if (!lock.tryLock(lockWaitMs_))
         return lockFailure(lock);
     const std::optional<Columns> columns = headerColumns(path_);
-    // A cut record is dropped, the tape trimmed, a file from before units
-    // given the unit column, or a file that another program left with no
-    // tape header set aside, by writing it anew.
-    if (!columns || !columns->unit || !endsWithWholeRecord() || inFile_ + records.size() > tapeCapacity + trimSlack)
-        return rewriteHeld(records);
+    const bool replacing = std::any_of(changes.begin(), changes.end(),
+                                       [](const TapeChange& change) { return change.replacing.has_value(); });
+    // A record replaced, a cut record dropped, the tape trimmed, a file from
+    // before units given the unit column, or a file that another program
+    // left with no tape header set aside, by writing it anew.
+    if (replacing || !columns || !columns->unit || !endsWithWholeRecord()
+        || inFile_ + changes.size() > tapeCapacity + trimSlack)
+        return rewriteHeld(changes);
     QFile file(path_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return Outcome::Failed;
     std::string text = file.size() == 0 ? csvHeader() : std::string();
-    for (const TapeRecord& record : records)
-        text += csvLine(record, columns->later);
+    for (const TapeChange& change : changes)
+        text += csvLine(change.record, columns->later);
     // One write of the whole records: another program's appends never fall
     // between their parts.
     if (!writeAll(file, text) || !file.flush())
         return Outcome::Failed;
-    inFile_ += records.size();
+    inFile_ += changes.size();
     return Outcome::Done;
 }
 

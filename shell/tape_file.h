@@ -14,6 +14,14 @@ class QLockFile;
 
 namespace mensora {
 
+// A record to write: added at the end, or put in the place of the record
+// `replacing` names (found by isSameRecord), or added at the end when the
+// file no longer holds that one.
+struct TapeChange {
+    TapeRecord record;
+    std::optional<TapeRecord> replacing;
+};
+
 // The tape kept between runs: working.csv in the application's data folder.
 // Several running programs share it; each change is made under a QLockFile
 // beside it, an append writes whole records, and a trim reads the file
@@ -43,8 +51,10 @@ public:
         Outcome outcome = Outcome::Done; // Busy and Failed still read what they can
     };
     Loaded load();
-    // Either all the records are written or none.
-    Outcome append(std::span<const TapeRecord> records);
+    // The changes in order; either all are written or none. A replacement
+    // writes the file anew from what it holds then, so that the records
+    // another program added stay.
+    Outcome write(std::span<const TapeChange> changes);
     Outcome clear();
     // How long a change waits for another program's lock.
     void setLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
@@ -72,7 +82,7 @@ private:
     static std::optional<Columns> headerColumns(const QString& path);
     QString newSetAsidePath() const;
     // These expect the lock to be held.
-    Outcome rewriteHeld(std::span<const TapeRecord> adding, std::vector<TapeRecord>* kept = nullptr);
+    Outcome rewriteHeld(std::span<const TapeChange> changes, std::vector<TapeRecord>* kept = nullptr);
     Outcome lockFailure(const QLockFile& lock) const;
 
     QString path_;

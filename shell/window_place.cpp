@@ -83,4 +83,18 @@ void placeWindow(QWidget* window, QPoint frameTopLeft)
     window->windowHandle()->setFramePosition(place);
 }
 
+QRect placeBeside(const QRect& main, QSize size, QSize minimum, const QRect& area, int gap)
+{
+    const int roomRight = area.right() - main.right() - gap;
+    const int roomLeft = main.left() - area.left() - gap;
+    const bool right = roomRight >= roomLeft;
+    const int room = std::max(right ? roomRight : roomLeft, 0);
+    const int width = std::min({size.width(), std::max(room, minimum.width()), area.width()});
+    const int height = std::min(size.height(), area.height());
+    const int left = right ? std::min(main.right() + 1 + gap, area.right() + 1 - width)
+                           : std::max(main.left() - gap - width, area.left());
+    const int top = std::clamp(main.top(), area.top(), area.bottom() + 1 - height);
+    return {left, top, width, height};
+}
+
 } // namespace mensora

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -14,5 +16,12 @@ namespace mensora {
 // first shown its frame is not yet known: the window system is asked to put
 // the frame, not the inner area, at the point.
 void placeWindow(QWidget* window, QPoint frameTopLeft);
+
+// Where a window whose frame would be `size` goes beside the frame `main`,
+// within the screen's available `area`, `gap` apart: on the side of it with
+// more room, top edges level. Where that room is short, the window is made
+// narrower, down to `minimum`, and then overlaps as little as it can. It is
+// never larger than the area.
+QRect placeBeside(const QRect& main, QSize size, QSize minimum, const QRect& area, int gap);
 
 } // namespace mensora

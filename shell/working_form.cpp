@@ -3,18 +3,19 @@
 #include "shell/language.h"
 #include "shell/look.h"
 #include "shell/tape.h"
+#include "shell/tape_model.h"
 #include "shell/window_place.h"
+#include "shell/working_sheet.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
-#include <QLocale>
+#include <QListView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -25,37 +26,19 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+
+using namespace Qt::StringLiterals;
 
 namespace mensora {
 namespace {
 
-constexpr int noteRole = Qt::UserRole;
 constexpr int recordMargin = 6;
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QStringList lines(const TapeRecord& record, DecimalMark mark)
-{
-    QStringList result;
-    for (const std::string& line : recordLines(record, mark))
-        result << fromUtf8(line);
-    return result;
-}
-
-// The time and the page of a record, as a side note to its title.
-QString note(const TapeRecord& record)
-{
-    const QDateTime time = QDateTime::fromString(fromUtf8(record.time), Qt::ISODate);
-    const QString when = time.isValid() ? QLocale().toString(time, QCoreApplication::translate("mensora::WorkingForm", "d MMM yyyy, HH:mm")) : fromUtf8(record.time);
-    return when + QStringLiteral(" \u00b7 ") + fromUtf8(record.page);
-}
+// Between the Working window and the main window beside it.
+constexpr int besideGap = 8;
 
 QFont titleFont(QFont font)
 {
@@ -63,27 +46,39 @@ QFont titleFont(QFont font)
     return font;
 }
 
-// The room a record's note and lines take in `font`. Measured once, as the
-// item is made, and kept as its size hint: the list asks for every item's
-// size whenever one is added or removed, and measuring the whole tape each
-// time would hold up every answer.
-QSize recordSize(const QString& note, const QStringList& lines, const QFont& font)
-{
-    const QFontMetrics bold(titleFont(font));
-    const QFontMetrics plain(font);
-    int width = plain.horizontalAdvance(note);
-    for (const QString& line : lines)
-        width = std::max(width, bold.horizontalAdvance(line));
-    const auto lineCount = static_cast<int>(lines.size()) + 1;
-    return {width + 2 * recordMargin, lineCount * plain.lineSpacing() + 2 * recordMargin};
-}
-
 // Draws a record: the time and page in grey on a line of their own, where
 // they have their room in every language beside the longest title, then
 // the title in bold, the measures and the working, the answer in bold.
+//
+// Each record's size is measured once and kept: the list asks for every
+// row's size whenever one is added or removed, and measuring the whole
+// tape each time would hold up every answer. The sizes follow the rows as
+// the model moves them.
 class RecordDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    RecordDelegate(const QAbstractItemModel& model, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , sizes_(model.rowCount())
+    {
+        connect(&model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { sizes_.insert(first, last - first + 1, QSize()); });
+        connect(&model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex&, int first, int last) { sizes_.remove(first, last - first + 1); });
+        connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& top, const QModelIndex& bottom) {
+            for (int row = top.row(); row <= bottom.row(); ++row)
+                sizes_[row] = QSize();
+        });
+        connect(&model, &QAbstractItemModel::modelReset, this,
+                [this, &model] { sizes_ = QList<QSize>(model.rowCount()); });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize& size = sizes_[index.row()];
+        if (!size.isValid())
+            size = measure(index, option.font);
+        return size;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -96,14 +91,14 @@ public:
 
         const bool selected = option.state & QStyle::State_Selected;
         const QPalette::ColorRole ink = selected ? QPalette::HighlightedText : QPalette::Text;
-        const QStringList text = index.data().toString().split(u'\n');
+        const QStringList text = index.data(TapeModel::LinesRole).toStringList();
         QRect line = option.rect.adjusted(recordMargin, recordMargin, -recordMargin, 0);
         line.setHeight(option.fontMetrics.lineSpacing());
         const QFont bold = titleFont(option.font);
         painter->save();
         painter->setFont(option.font);
         painter->setPen(option.palette.color(selected ? ink : QPalette::PlaceholderText));
-        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, index.data(noteRole).toString());
+        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, index.data(TapeModel::HeadingRole).toString());
         painter->setPen(option.palette.color(ink));
         for (qsizetype i = 0; i < text.size(); ++i) {
             line.translate(0, line.height());
@@ -112,6 +107,22 @@ public:
         }
         painter->restore();
     }
+
+private:
+    // The room a record's heading and lines take in `font`.
+    static QSize measure(const QModelIndex& index, const QFont& font)
+    {
+        const QFontMetrics bold(titleFont(font));
+        const QFontMetrics plain(font);
+        const QStringList lines = index.data(TapeModel::LinesRole).toStringList();
+        int width = plain.horizontalAdvance(index.data(TapeModel::HeadingRole).toString());
+        for (const QString& line : lines)
+            width = std::max(width, bold.horizontalAdvance(line));
+        const auto lineCount = static_cast<int>(lines.size()) + 1;
+        return {width + 2 * recordMargin, lineCount * plain.lineSpacing() + 2 * recordMargin};
+    }
+
+    mutable QList<QSize> sizes_; // an invalid size: not yet measured
 };
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
@@ -120,24 +131,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption)
     result->setObjectName(QLatin1String(name));
     result->setAutoDefault(false);
     return result;
-}
-
-// The records as a printed sheet: a heading, then each record's lines with
-// its title and answer in bold.
-QString sheetHtml(const std::deque<TapeRecord>& records, DecimalMark mark)
-{
-    QString html = QCoreApplication::translate("mensora::WorkingForm", "<h2>Working</h2>");
-    for (const TapeRecord& record : records) {
-        const QStringList text = lines(record, mark);
-        html += QStringLiteral("<p style=\"margin-top: 14px;\"><b>%1</b> &nbsp; <span style=\"color: #666666;\">%2</span>")
-                    .arg(text.value(0).toHtmlEscaped(), note(record).toHtmlEscaped());
-        for (qsizetype i = 1; i < text.size(); ++i) {
-            const QString line = text[i].toHtmlEscaped();
-            html += QStringLiteral("<br>") + (i + 1 == text.size() ? QStringLiteral("<b>%1</b>").arg(line) : line);
-        }
-        html += QStringLiteral("</p>");
-    }
-    return html;
 }
 
 } // namespace
@@ -156,12 +149,17 @@ WorkingForm::WorkingForm(Tape& tape, QWidget* mainWindow)
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
-    list_ = new QListWidget(this);
+    model_ = new TapeModel(tape_, mark_, this);
+    list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("WorkingRecords"));
     list_->setAccessibleName(tr("Records of the working"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setItemDelegate(new RecordDelegate(list_));
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setAlternatingRowColors(true);
+    // Made before the list takes the model, so that each record's size is
+    // in place before the list asks for it.
+    list_->setItemDelegate(new RecordDelegate(*model_, list_));
+    list_->setModel(model_);
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("WorkingNotice"));
     notice_->setWordWrap(true);
@@ -190,84 +188,83 @@ WorkingForm::WorkingForm(Tape& tape, QWidget* mainWindow)
     connect(saveButton, &QPushButton::clicked, this, &WorkingForm::chooseFileAndSave);
     connect(printButton, &QPushButton::clicked, this, &WorkingForm::chooseAndPrint);
     connect(clearButton, &QPushButton::clicked, this, &WorkingForm::confirmClear);
-    connect(&tape_, &Tape::added, this, &WorkingForm::addNewest);
-    connect(&tape_, &Tape::reset, this, &WorkingForm::fill);
+    // The newest record in view, as it comes and as the tape is read.
+    connect(model_, &QAbstractItemModel::rowsInserted, list_, &QAbstractItemView::scrollToBottom);
+    connect(model_, &QAbstractItemModel::modelReset, list_, &QAbstractItemView::scrollToBottom);
     connect(&tape_, &Tape::noticeChanged, this, &WorkingForm::showNotice);
-    fill();
+    list_->scrollToBottom();
     showNotice();
 }
 
 void WorkingForm::showInFront()
 {
-    // At first beside the main window, where it covers none of it.
     if (!placed_ && parentWidget()) {
         placed_ = true;
-        const QRect main = parentWidget()->frameGeometry();
-        const QRect screen = parentWidget()->screen()->availableGeometry();
-        QPoint place(main.right() + 8, main.top());
-        if (place.x() + width() > screen.right())
-            place.setX(std::max(screen.left(), main.left() - width() - 8));
-        placeWindow(this, place);
+        placeBesideMainWindow();
     }
     show();
     raise();
     activateWindow();
 }
 
-// Scrolled once, at the end: scrolling after each item would lay out the
-// whole list again for every record.
-void WorkingForm::fill()
+// At first beside the main window, on its screen, where it covers as little
+// of it as the screen's room allows, and none where there is room.
+void WorkingForm::placeBesideMainWindow()
 {
-    list_->clear();
-    for (const TapeRecord& record : tape_.records())
-        appendItem(record);
-    list_->scrollToBottom();
-}
-
-// The records are added in order, so the item to add is the record at the
-// list's end; the oldest goes when the tape is full.
-void WorkingForm::addNewest()
-{
-    const auto& records = tape_.records();
-    while (list_->count() >= static_cast<int>(records.size()))
-        delete list_->takeItem(0);
-    appendItem(records[list_->count()]);
-    list_->scrollToBottom();
-}
-
-void WorkingForm::appendItem(const TapeRecord& record)
-{
-    const QStringList text = lines(record, mark_);
-    const QString recordNote = note(record);
-    auto* item = new QListWidgetItem(text.join(u'\n'), list_);
-    item->setData(noteRole, recordNote);
-    item->setSizeHint(recordSize(recordNote, text, list_->font()));
+    const QWidget* main = parentWidget();
+    // The screen the main window stands on, as its place says: a window's
+    // own note of its screen may lag behind a move.
+    const QScreen* screen = QGuiApplication::screenAt(main->frameGeometry().center());
+    const QRect area = (screen ? screen : main->screen())->availableGeometry();
+    // Not yet shown, the window has no frame: the window manager will give
+    // it the one it gave the main window.
+    const QRect mainFrame = main->frameGeometry();
+    const QRect mainInside = main->geometry();
+    const QMargins frame(mainInside.left() - mainFrame.left(), mainInside.top() - mainFrame.top(),
+                         mainFrame.right() - mainInside.right(), mainFrame.bottom() - mainInside.bottom());
+    const QRect place = placeBeside(mainFrame, size().grownBy(frame), minimumSizeHint().grownBy(frame), area, besideGap);
+    resize(place.size().shrunkBy(frame));
+    placeWindow(this, place.topLeft());
 }
 
 void WorkingForm::showNotice()
 {
-    notice_->setText(tape_.notice());
+    // A label wraps only between words, and a long path is one word: a
+    // break after each of its separators lets the notice wrap within the
+    // window instead of widening it.
+    QString notice = tape_.notice();
+    notice.replace(u'/', u"/\u200b"_s).replace(u'\\', u"\\\u200b"_s);
+    notice_->setText(notice);
     notice_->setVisible(!tape_.notice().isEmpty());
     archiveNote_->setText(tape_.archiveNote());
     archiveNote_->setVisible(!tape_.archiveNote().isEmpty());
 }
 
+QModelIndexList WorkingForm::chosenRows() const
+{
+    QModelIndexList rows = list_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        for (int row = 0; row < model_->rowCount(); ++row)
+            rows << model_->index(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 std::vector<TapeRecord> WorkingForm::chosenRecords() const
 {
-    const auto& records = tape_.records();
-    std::vector<TapeRecord> chosen;
-    for (int row = 0; row < list_->count(); ++row) {
-        if (list_->item(row)->isSelected())
-            chosen.push_back(records[row]);
-    }
-    if (chosen.empty())
-        chosen.assign(records.begin(), records.end());
-    return chosen;
+    std::vector<TapeRecord> records;
+    for (const QModelIndex& row : chosenRows())
+        records.push_back(model_->record(row));
+    return records;
 }
 
 QString WorkingForm::recordsText() const
 {
-    return fromUtf8(plainText(chosenRecords(), mark_));
+    const std::string text = plainText(chosenRecords(), mark_, [](const TapeRecord& record) {
+        return recordHeading(record).toStdString();
+    });
+    return QString::fromStdString(text);
 }
 
 void WorkingForm::copy()
@@ -277,9 +274,8 @@ void WorkingForm::copy()
 
 std::optional<QString> WorkingForm::save(const QString& fileName) const
 {
-    const std::vector<TapeRecord> records(tape_.records().begin(), tape_.records().end());
     const bool plain = fileName.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
-    const std::string text = plain ? plainText(records, mark_) : csvText(records);
+    const std::string text = plain ? recordsText().toStdString() : csvText(chosenRecords());
     QSaveFile file(fileName);
     if (file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size())
         && file.commit())
@@ -331,10 +327,7 @@ void WorkingForm::chooseFileAndSave()
 
 void WorkingForm::print(QPrinter& printer) const
 {
-    QTextDocument sheet;
-    sheet.setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 11));
-    sheet.setHtml(sheetHtml(tape_.records(), mark_));
-    sheet.print(&printer);
+    printRecords(printer, tr("Working"), chosenRows());
 }
 
 // The print dialog also offers a PDF file instead of a printer.

@@ -589,6 +589,26 @@
         <comment>the curved surface alone, without the base</comment>
         <translation>Mantelfläche eines Kegels</translation>
     </message>
+    <message>
+        <source>with ends</source>
+        <comment>in a record&apos;s measures: both ends counted in</comment>
+        <translation>mit Grund- und Deckfläche</translation>
+    </message>
+    <message>
+        <source>without ends</source>
+        <comment>in a record&apos;s measures: the curved surface alone</comment>
+        <translation>ohne Grund- und Deckfläche</translation>
+    </message>
+    <message>
+        <source>with base</source>
+        <comment>in a record&apos;s measures: the base counted in</comment>
+        <translation>mit Grundfläche</translation>
+    </message>
+    <message>
+        <source>without base</source>
+        <comment>in a record&apos;s measures: the curved surface alone</comment>
+        <translation>ohne Grundfläche</translation>
+    </message>
 </context>
 <context>
     <name>Tabs</name>
@@ -1108,10 +1128,6 @@
     <message>
         <source>d MMM yyyy, HH:mm</source>
         <translation>d. MMM yyyy, HH:mm</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;Working&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;Rechenweg&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>Working</source>

@@ -589,6 +589,26 @@
         <comment>the curved surface alone, without the base</comment>
         <translation>Área lateral de un cono</translation>
     </message>
+    <message>
+        <source>with ends</source>
+        <comment>in a record&apos;s measures: both ends counted in</comment>
+        <translation>con las dos bases</translation>
+    </message>
+    <message>
+        <source>without ends</source>
+        <comment>in a record&apos;s measures: the curved surface alone</comment>
+        <translation>sin las bases</translation>
+    </message>
+    <message>
+        <source>with base</source>
+        <comment>in a record&apos;s measures: the base counted in</comment>
+        <translation>con la base</translation>
+    </message>
+    <message>
+        <source>without base</source>
+        <comment>in a record&apos;s measures: the curved surface alone</comment>
+        <translation>sin la base</translation>
+    </message>
 </context>
 <context>
     <name>Tabs</name>
@@ -1108,10 +1128,6 @@
     <message>
         <source>d MMM yyyy, HH:mm</source>
         <translation>d MMM yyyy, HH:mm</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;Working&lt;/h2&gt;</source>
-        <translation>&lt;h2&gt;Procedimiento&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>Working</source>

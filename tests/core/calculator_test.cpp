@@ -17,7 +17,7 @@ constexpr PictureDefinition pictures[] = {
     {.name = "plainDiagram"}, {.name = "plainFormula"},
     {.name = "bare"}, {.name = "bareFormula"}, {.name = "dressed"}, {.name = "dressedFormula"},
 };
-constexpr OptionDefinition options[] = {{.caption = "dressed"}};
+constexpr OptionDefinition options[] = {{.caption = "dressed", .recordedTicked = {"dressed"}, .recordedUnticked = {"bare"}}};
 constexpr ShapeDefinition shapes[] = {
     {.item = "Plain", .code = 10, .title = "Plain", .captions = {"a"}, .visibleEntries = 1,
      .pictures = {"plainDiagram", "plainFormula"}, .description = "plain",
@@ -48,6 +48,11 @@ static_assert(!shapesKeepToTheirPage({.pictures = pictures, .options = options, 
 static_assert(!shapesKeepToTheirPage({.pictures = pictures, .options = options, .shapes = showsUnlistedPicture}));
 static_assert(!shapesKeepToTheirPage({.pictures = pictures, .options = options, .shapes = namesMissingOption}));
 static_assert(!shapesKeepToTheirPage({.pictures = pictures, .options = options, .shapes = showsFourEntries}));
+constexpr OptionDefinition unrecorded[] = {{.caption = "dressed", .recordedTicked = {"dressed"}}};
+static_assert(!shapesKeepToTheirPage({.pictures = pictures, .options = unrecorded, .shapes = shapes}));
+static_assert(recordedOption(testPage, shapes[2], true).text == "dressed");
+static_assert(recordedOption(testPage, shapes[2], false).text == "bare");
+static_assert(recordedOption(testPage, shapes[0], true).text.empty());
 
 constexpr int circle = 0;
 constexpr int test = 1;
@@ -242,13 +247,19 @@ TEST_F(TwoPages, ShownAnswerIsTakenOnce)
     EXPECT_EQ(shown->entries, (std::array<double, 3>{0.5, 10, 0}));
     EXPECT_EQ(shown->decimals, 2);
     EXPECT_EQ(shown->answer, "10.50");
+    EXPECT_FALSE(shown->forDecimalChoice);
     EXPECT_FALSE(calc.takeShownAnswer());
 
     calc.chooseDecimals(1);
-    shown = calc.takeShownAnswer();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->decimals, 1);
-    EXPECT_EQ(shown->answer, "10.5");
+    std::optional<ShownAnswer> again = calc.takeShownAnswer();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->decimals, 1);
+    EXPECT_EQ(again->answer, "10.5");
+    EXPECT_TRUE(again->forDecimalChoice);
+    EXPECT_TRUE(recalculates(*again, *shown));
+
+    calc.calculate(test);
+    EXPECT_FALSE(calc.takeShownAnswer()->forDecimalChoice);
 }
 
 TEST_F(TwoPages, NoAnswerShownNothingTaken)

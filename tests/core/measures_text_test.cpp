@@ -72,4 +72,33 @@ TEST(MeasuresText, ListsTheVisibleEntriesInOrder)
     EXPECT_EQ(measuresText(shown), "a = 45; r = 10");
 }
 
+constexpr ShapeDefinition cylinder = {.captions = {"r", "h"}, .visibleEntries = 2};
+constexpr ShapeDefinition cone = {.captions = {"r", "h"}, .visibleEntries = 2};
+
+struct RecalculationCase {
+    const char* name;
+    ShownAnswer next;
+    bool recalculates;
+};
+
+class Recalculation : public ::testing::TestWithParam<RecalculationCase> {};
+
+// A decimal choice works out the last calculation anew only while the page,
+// the shape, the option and every measure are as they were.
+TEST_P(Recalculation, IsTheSameCalculationForADecimalChoice)
+{
+    const ShownAnswer last{.page = 2, .shape = &cylinder, .optionTicked = true, .entries = {2, 3, 0}, .decimals = 2,
+                           .answer = "62.83"};
+    EXPECT_EQ(recalculates(GetParam().next, last), GetParam().recalculates);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, Recalculation, ::testing::Values(
+    RecalculationCase{"same", {2, &cylinder, true, {2, 3, 0}, 4, "62.8319", true}, true},
+    RecalculationCase{"calculate_again", {2, &cylinder, true, {2, 3, 0}, 2, "62.83", false}, false},
+    RecalculationCase{"other_page", {1, &cylinder, true, {2, 3, 0}, 4, "62.8319", true}, false},
+    RecalculationCase{"other_shape", {2, &cone, true, {2, 3, 0}, 4, "23.8723", true}, false},
+    RecalculationCase{"option_unticked", {2, &cylinder, false, {2, 3, 0}, 4, "37.6991", true}, false},
+    RecalculationCase{"measure_changed", {2, &cylinder, true, {2, 3.5, 0}, 4, "69.1150", true}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -285,6 +285,50 @@ TEST(Tape, RecordHoldsTheAnswerAsShown)
     EXPECT_EQ(record.answer, "3");
 }
 
+// The measures say whether the option box was ticked, as the page words
+// it, so that two records of one title tell which surface they are.
+TEST(Tape, RecordSaysWhatTheOptionCountedIn)
+{
+    constexpr ShapeDefinition cylinder = {
+        .title = "Surface Area of a Cylinder", .captions = {"r = length of radius", "h = height"}, .visibleEntries = 2,
+    };
+    const ShownAnswer shown{.page = 2, .shape = &cylinder, .entries = {2, 3, 0}, .decimals = 2, .answer = "37.70"};
+    const std::string time = "2026-03-14T09:26:53+01:00";
+    EXPECT_EQ(tapeRecord(shown, time, "Surface Area", "Surface Area of a Cylinder", "without ends").measures,
+              "r = 2; h = 3; without ends");
+    EXPECT_EQ(tapeRecord(shown, time, "Surface Area", "Surface Area of a Cylinder", "with ends").measures,
+              "r = 2; h = 3; with ends");
+    EXPECT_EQ(tapeRecord(shown, time, "Surface Area", "Surface Area of a Cylinder").measures, "r = 2; h = 3");
+}
+
+// A program finds its record again by its time, page, shape and measures,
+// the newest first, whatever answer it holds now.
+TEST(Tape, RecordIsFoundAgainByWhatWasCalculatedWhen)
+{
+    const TapeRecord mine = sector();
+    TapeRecord otherTime = mine;
+    otherTime.time = "2026-03-14T09:26:54+01:00";
+    TapeRecord otherPage = mine;
+    otherPage.page = "Fläche";
+    TapeRecord otherShape = mine;
+    otherShape.shape = "Kreisausschnitt";
+    TapeRecord otherMeasures = mine;
+    otherMeasures.measures = "a = 45; r = 1";
+    TapeRecord rounded = mine;
+    rounded.decimals = 0;
+    rounded.answer = "39";
+    rounded.working = "r × r × (a ÷ 360 × π) = 10 × 10 × (45 ÷ 360 × 3.1415926536) ≈ 39";
+    EXPECT_TRUE(isSameRecord(rounded, mine));
+    for (const TapeRecord& other : {otherTime, otherPage, otherShape, otherMeasures})
+        EXPECT_FALSE(isSameRecord(other, mine));
+
+    const std::vector<TapeRecord> records = {mine, otherTime, rounded, otherMeasures};
+    EXPECT_EQ(newestIndexOf(records, mine), std::optional<std::size_t>(2));
+    EXPECT_EQ(newestIndexOf(records, otherTime), std::optional<std::size_t>(1));
+    EXPECT_EQ(newestIndexOf(records, otherShape), std::nullopt);
+    EXPECT_EQ(newestIndexOf(std::vector<TapeRecord>{}, mine), std::nullopt);
+}
+
 TEST(Tape, CaptionReadsAsTheTabShowsIt)
 {
     EXPECT_EQ(captionText("    Circum&ference && Diameter   "), "Circumference & Diameter");
@@ -297,13 +341,16 @@ TEST(Tape, RecordIsLaidOutAsAPupilWritesIt)
 {
     TapeRecord bare = sector();
     bare.working.clear();
-    EXPECT_EQ(plainText({{sector(), bare}}, DecimalMark::Point),
+    const auto heading = [](const TapeRecord& record) { return record.time.substr(0, 10) + " · " + record.page; };
+    EXPECT_EQ(plainText({{sector(), bare}}, DecimalMark::Point, heading),
+              "2026-03-14 · Area\n"
               "Sector of a Circle\n"
               "a = 45; r = 10\n"
               "r × r × (a ÷ 360 × π)\n"
               "= 10 × 10 × (45 ÷ 360 × 3.1415926536)\n"
               "≈ 39.27\n"
               "\n"
+              "2026-03-14 · Area\n"
               "Sector of a Circle\n"
               "a = 45; r = 10\n"
               "= 39.27\n");

@@ -16,7 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,9 +150,9 @@ public:
             if (const QRect box = textBox(widget, window); !box.isEmpty())
                 add(where + u' ' + widget->objectName(), measure(shot, box));
         }
-        if (auto* list = window->findChild<QListWidget*>(); list && list->window() == window) {
-            for (int row = 0; row < list->count(); ++row) {
-                const QRect item = list->visualItemRect(list->item(row));
+        if (auto* list = window->findChild<QListView*>(); list && list->window() == window) {
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QRect item = list->visualRect(list->model()->index(row, 0));
                 if (list->viewport()->rect().contains(item))
                     add(where + QStringLiteral(" record"), measure(shot, QRect(list->viewport()->mapTo(window, item.topLeft()), item.size())));
             }

@@ -7,7 +7,7 @@
 #include "shell/working_form.h"
 
 #include <QClipboard>
-#include <QListWidget>
+#include <QListView>
 
 using namespace Qt::StringLiterals;
 using namespace mensora;
@@ -242,10 +242,10 @@ private slots:
         WorkingForm* working = ui.window->workingForm();
         QVERIFY(working);
         ui.window->tape()->finishWriting();
-        auto* list = working->findChild<QListWidget*>(u"WorkingRecords"_s);
-        QTRY_COMPARE(list->count(), 1);
-        const QStringList lines = list->item(0)->text().split(u'\n');
-        QCOMPARE(lines.mid(1), (QStringList{mark(u"r = 2.5"_s), u"π × r × 2"_s, mark(u"= 3.1415926536 × 2.5 × 2"_s),
+        auto* list = working->findChild<QListView*>(u"WorkingRecords"_s);
+        QTRY_COMPARE(list->model()->rowCount(), 1);
+        const QStringList lines = list->model()->index(0, 0).data().toString().split(u'\n');
+        QCOMPARE(lines.mid(2), (QStringList{mark(u"r = 2.5"_s), u"π × r × 2"_s, mark(u"= 3.1415926536 × 2.5 × 2"_s),
                                            mark(u"≈ 15.71"_s)}));
         QCOMPARE(working->recordsText(), lines.join(u'\n') + u'\n');
         const TapeRecord& record = ui.window->tape()->records().back();

@@ -227,7 +227,8 @@ private slots:
 
     // Unticked, the answer is the curved surface alone, which other
     // languages name apart from the whole surface: the title follows the
-    // box, and each record of the working keeps the title it was shown under.
+    // box, and each record of the working keeps the title it was shown under
+    // and says in its measures whether the ends or the base were counted in.
     void titleFollowsTheOptionBox_data()
     {
         QTest::addColumn<QString>("language");
@@ -235,14 +236,24 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("unticked");
         QTest::addColumn<QString>("ticked");
-        QTest::newRow("en cylinder") << "en" << 4 << "with ends" << "Surface Area of a Cylinder" << "Surface Area of a Cylinder";
-        QTest::newRow("en cone") << "en" << 6 << "with base" << "Surface Area of a Cone" << "Surface Area of a Cone";
-        QTest::newRow("de cylinder") << "de" << 4 << "Oberfläche" << "Mantelfläche eines Zylinders" << "Oberfläche eines Zylinders";
-        QTest::newRow("de cone") << "de" << 6 << "Oberfläche" << "Mantelfläche eines Kegels" << "Oberfläche eines Kegels";
-        QTest::newRow("fr cylinder") << "fr" << 4 << "aire totale" << "Aire latérale d'un cylindre" << "Aire d'un cylindre";
-        QTest::newRow("fr cone") << "fr" << 6 << "aire totale" << "Aire latérale d'un cône" << "Aire d'un cône";
-        QTest::newRow("es cylinder") << "es" << 4 << "área total" << "Área lateral de un cilindro" << "Área de un cilindro";
-        QTest::newRow("es cone") << "es" << 6 << "área total" << "Área lateral de un cono" << "Área de un cono";
+        QTest::addColumn<QString>("leftOut"); // the record's words for the box unticked
+        QTest::addColumn<QString>("countedIn"); // and ticked
+        QTest::newRow("en cylinder") << "en" << 4 << "with ends" << "Surface Area of a Cylinder" << "Surface Area of a Cylinder"
+                                     << "without ends" << "with ends";
+        QTest::newRow("en cone") << "en" << 6 << "with base" << "Surface Area of a Cone" << "Surface Area of a Cone"
+                                 << "without base" << "with base";
+        QTest::newRow("de cylinder") << "de" << 4 << "Oberfläche" << "Mantelfläche eines Zylinders" << "Oberfläche eines Zylinders"
+                                     << "ohne Grund- und Deckfläche" << "mit Grund- und Deckfläche";
+        QTest::newRow("de cone") << "de" << 6 << "Oberfläche" << "Mantelfläche eines Kegels" << "Oberfläche eines Kegels"
+                                 << "ohne Grundfläche" << "mit Grundfläche";
+        QTest::newRow("fr cylinder") << "fr" << 4 << "aire totale" << "Aire latérale d'un cylindre" << "Aire d'un cylindre"
+                                     << "sans les bases" << "avec les deux bases";
+        QTest::newRow("fr cone") << "fr" << 6 << "aire totale" << "Aire latérale d'un cône" << "Aire d'un cône"
+                                 << "sans la base" << "avec la base";
+        QTest::newRow("es cylinder") << "es" << 4 << "área total" << "Área lateral de un cilindro" << "Área de un cilindro"
+                                     << "sin las bases" << "con las dos bases";
+        QTest::newRow("es cone") << "es" << 6 << "área total" << "Área lateral de un cono" << "Área de un cono"
+                                 << "sin la base" << "con la base";
     }
     void titleFollowsTheOptionBox()
     {
@@ -251,6 +262,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, unticked);
         QFETCH(QString, ticked);
+        QFETCH(QString, leftOut);
+        QFETCH(QString, countedIn);
         ui_.reset();
         const LanguageScope scope(language);
         QVERIFY(scope.installed);
@@ -284,10 +297,14 @@ private slots:
         QCOMPARE(ui_->text("Name2"), unticked);
 
         QStringList recorded;
+        QStringList measures;
         QVERIFY(ui_->window->tape());
-        for (const TapeRecord& record : ui_->window->tape()->records())
+        for (const TapeRecord& record : ui_->window->tape()->records()) {
             recorded << QString::fromStdString(record.shape);
+            measures << QString::fromStdString(record.measures);
+        }
         QCOMPARE(recorded, (QStringList{unticked, ticked}));
+        QCOMPARE(measures, (QStringList{u"r = 2; h = 5; "_s + leftOut, u"r = 2; h = 5; "_s + countedIn}));
         ui_.reset();
     }
 

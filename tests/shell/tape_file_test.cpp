@@ -24,6 +24,15 @@ TapeRecord record(int number)
             "a × a = " + n + " × " + n + ", \"squared\"\n= " + n + ".00", {}};
 }
 
+// The record of `number` worked out anew at four places.
+TapeRecord rounded(int number)
+{
+    TapeRecord result = record(number);
+    result.decimals = 4;
+    result.answer = std::to_string(number) + ".0000";
+    return result;
+}
+
 std::vector<TapeRecord> records(int first, int count)
 {
     std::vector<TapeRecord> result;
@@ -379,6 +388,66 @@ private slots:
             (std::stoi(each.answer) < 100 ? fromFirst : fromSecond).push_back(each);
         QVERIFY(fromFirst == records(0, 50));
         QVERIFY(fromSecond == records(100, 50));
+    }
+
+    // A record given new places by the program that wrote it keeps its
+    // place, before the records another program added after it.
+    void aReplacedRecordKeepsItsPlace()
+    {
+        write(bytes(csvText(records(1, 1))));
+        Tape mine(path());
+        mine.add(record(2));
+        mine.finishWriting();
+        Tape other(path());
+        other.add(record(3));
+        other.finishWriting();
+        QSignalSpy changed(&mine, &Tape::changed);
+        mine.replace(record(2), rounded(2));
+        mine.finishWriting();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toInt(), 1);
+        QVERIFY(inMemory(mine) == (std::vector<TapeRecord>{record(1), rounded(2)}));
+        QVERIFY(inFile() == (std::vector<TapeRecord>{record(1), rounded(2), record(3)}));
+        QVERIFY(mine.notice().isEmpty());
+    }
+
+    // Another program cleared the file: the record comes back at its end.
+    void aRecordGoneFromTheFileIsAddedAgain()
+    {
+        Tape mine(path());
+        mine.add(record(1));
+        mine.finishWriting();
+        {
+            Tape other(path());
+            other.clear();
+        }
+        mine.replace(record(1), rounded(1));
+        mine.add(record(2));
+        mine.finishWriting();
+        QVERIFY(inMemory(mine) == (std::vector<TapeRecord>{rounded(1), record(2)}));
+        QVERIFY(inFile() == (std::vector<TapeRecord>{rounded(1), record(2)}));
+    }
+
+    // While another program holds the lock, a record not yet written is
+    // written as it is now, and a written one is replaced with the next
+    // record that gets the lock; none goes twice into the file.
+    void aReplacementWaitsForABusyLock()
+    {
+        write(bytes(csvText(records(1, 1))));
+        Tape mine(path());
+        mine.finishWriting();
+        auto other = std::make_unique<QLockFile>(path() + u".lock"_s);
+        QVERIFY(other->tryLock(0));
+        mine.add(record(2));
+        mine.replace(record(1), rounded(1));
+        mine.replace(record(2), rounded(2));
+        mine.finishWriting();
+        QVERIFY(inFile() == records(1, 1));
+        other.reset();
+        mine.add(record(3));
+        mine.finishWriting();
+        QVERIFY(inFile() == (std::vector<TapeRecord>{rounded(1), rounded(2), record(3)}));
+        QVERIFY(inMemory(mine) == inFile());
     }
 
     // Also when it comes before the file was read.

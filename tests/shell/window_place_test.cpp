@@ -1,4 +1,6 @@
 #include "shell/help_form.h"
+#include "shell/window_place.h"
+#include "shell/working_form.h"
 #include "window_fixture.h"
 #include "ui_test_main.h"
 
@@ -90,6 +92,69 @@ private slots:
         ui.window->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
         QCOMPARE(Settings::read().left, 1400);
         QCOMPARE(Settings::read().top, 250);
+    }
+
+    void besideTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("placed");
+        const QRect wide(0, 0, 1920, 1080);
+        QTest::newRow("room on the right") << QRect(100, 100, 560, 520) << wide << QRect(668, 100, 480, 520);
+        QTest::newRow("more room on the left") << QRect(1300, 100, 560, 520) << wide << QRect(812, 100, 480, 520);
+        // 1280 pixels wide, the main window where it first starts: the side
+        // with more room is narrower than the window, which narrows to it.
+        QTest::newRow("1280 wide: narrowed to the room")
+            << QRect(341, 136, 560, 520) << QRect(0, 0, 1280, 800) << QRect(909, 136, 371, 520);
+        QTest::newRow("no room either side: narrowest, at the edge")
+            << QRect(150, 50, 500, 500) << QRect(0, 0, 800, 600) << QRect(500, 50, 300, 520);
+        QTest::newRow("low screen: as tall as its area")
+            << QRect(3013, 0, 560, 439) << QRect(3013, 0, 780, 439) << QRect(3493, 0, 300, 439);
+        QTest::newRow("main window low on the screen: moved up")
+            << QRect(100, 700, 560, 300) << QRect(0, 0, 1920, 1080) << QRect(668, 560, 480, 520);
+    }
+    // The Working window beside the main window, 480 x 520 where there is
+    // room and no narrower than 300.
+    void besideTheMainWindow()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QRect, area);
+        QFETCH(QRect, placed);
+        QCOMPARE(placeBeside(main, QSize(480, 520), QSize(300, 200), area, 8), placed);
+    }
+
+    void workingOpensBesideTheMainWindow_data()
+    {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<bool>("onTheRight");
+        QTest::newRow("small screen: the left has more room") << QPoint(341, 136) << false;
+        QTest::newRow("large screen, room on the right") << QPoint(1500, 300) << true;
+        QTest::newRow("large screen, at its right edge") << QPoint(2400, 100) << false;
+    }
+    // On the main window's screen, on the side with more room, covering
+    // none of it where there is room and no more than its narrowest width
+    // needs where there is not.
+    void workingOpensBesideTheMainWindow()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(bool, onTheRight);
+        SettingsSandbox sandbox;
+        WindowFixture ui({0, stored.x(), stored.y()});
+        QTRY_VERIFY(ui.window->workingForm());
+        WorkingForm* working = ui.window->workingForm();
+        const QRect main = ui.window->frameGeometry();
+        const QRect area = QGuiApplication::screenAt(main.center())->availableGeometry();
+        ui.window->findChild<QAction*>(QStringLiteral("Working1"))->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(working));
+        const QRect placed = working->frameGeometry();
+        QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("%1 %2").arg(placed.x()).arg(placed.width())));
+        QCOMPARE(placed.center().x() > main.center().x(), onTheRight);
+        const int room = onTheRight ? area.right() - main.right() : main.left() - area.left();
+        const int covered = placed.intersected(main).width();
+        if (room >= 480 + 8)
+            QCOMPARE(covered, 0);
+        else
+            QVERIFY(covered <= std::max(0, working->minimumSizeHint().width() - room + 8));
     }
 
     // The help window's frame corner at the main window's, each time.

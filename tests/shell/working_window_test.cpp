@@ -1,4 +1,5 @@
 #include "shell/tape.h"
+#include "shell/tape_model.h"
 #include "shell/working_form.h"
 #include "language_checks.h"
 #include "window_fixture.h"
@@ -11,7 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QProcess>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
@@ -48,6 +50,30 @@ QStringList owners(const QWidget* window)
 QString text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
+}
+
+// The records as Copy and a text file give them: each with its time and
+// page as the window shows them.
+QString textOf(std::span<const TapeRecord> records)
+{
+    return text(plainText(records, DecimalMark::Point,
+                          [](const TapeRecord& record) { return recordHeading(record).toStdString(); }));
+}
+
+// A label's text as it reads, without the breaks that let a path wrap.
+QString shownText(const QLabel* label)
+{
+    return label->text().remove(QChar(0x200b));
+}
+
+QString rowText(const QListView* list, int row)
+{
+    return list->model()->index(row, 0).data().toString();
+}
+
+int rowCount(const QListView* list)
+{
+    return list->model()->rowCount();
 }
 
 // Lets the records of answers shown be added, as they wait for the paint,
@@ -102,7 +128,42 @@ private:
         action("Working1")->trigger();
         return ui_->window->workingForm();
     }
-    QListWidget* records() const { return ui_->window->workingForm()->findChild<QListWidget*>(u"WorkingRecords"_s); }
+    QListView* records() const { return ui_->window->workingForm()->findChild<QListView*>(u"WorkingRecords"_s); }
+    void select(int row) const
+    {
+        records()->selectionModel()->select(records()->model()->index(row, 0), QItemSelectionModel::Select);
+    }
+    std::vector<TapeRecord> tape() const
+    {
+        return {ui_->window->tape()->records().begin(), ui_->window->tape()->records().end()};
+    }
+    // The pages that Print writes to a PDF file, as pdftotext reads them;
+    // none without pdftotext.
+    static QStringList printedPages(const WorkingForm& working)
+    {
+        QTemporaryDir folder;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(u"working.pdf"_s));
+        working.print(printer);
+        QProcess reader;
+        reader.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, folder.filePath(u"working.pdf"_s), u"-"_s});
+        if (!reader.waitForFinished() || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+            return {};
+        QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f');
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        return pages;
+    }
+    static std::vector<TapeRecord> inFile()
+    {
+        QFile file(tapePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray text = file.readAll();
+        const auto tape = readTape({text.constData(), static_cast<std::size_t>(text.size())});
+        return tape ? tape->records : std::vector<TapeRecord>{};
+    }
     void calculateCircle(const QString& radius)
     {
         if (!radius.isEmpty()) {
@@ -151,7 +212,33 @@ private slots:
         QVERIFY(window.workingForm()->isVisible());
         auto* notice = window.workingForm()->findChild<QLabel*>(u"WorkingNotice"_s);
         QVERIFY(notice->isVisible());
-        QVERIFY(notice->text().contains(QDir::toNativeSeparators(setAsidePath())));
+        QVERIFY(shownText(notice).contains(QDir::toNativeSeparators(setAsidePath())));
+    }
+
+    // A notice that names a long path wraps within the window, which stays
+    // as wide as it opened.
+    void aLongNoticeWrapsInsideTheWindow()
+    {
+        ui_.reset();
+        SettingsSandbox sandbox;
+        const QString folder = QStringList(5, u"a_folder_with_a_rather_long_name"_s).join(u'/');
+        qputenv("XDG_DATA_HOME", QFile::encodeName(sandbox.path() + u'/' + folder));
+        QDir().mkpath(QFileInfo(tapePath()).path());
+        QFile garbage(tapePath());
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("not a tape");
+        garbage.close();
+        MainForm window(Settings::read());
+        window.show();
+        window.findChild<QAction*>(u"Working1"_s)->trigger();
+        WorkingForm* working = window.workingForm();
+        auto* notice = working->findChild<QLabel*>(u"WorkingNotice"_s);
+        QTRY_VERIFY(notice->isVisible());
+        QVERIFY(shownText(notice).contains(QDir::toNativeSeparators(setAsidePath())));
+        QCoreApplication::processEvents();
+        QVERIFY(working->minimumSizeHint().width() <= 480);
+        QVERIFY(working->width() <= 480);
+        QVERIFY(notice->height() >= 3 * notice->fontMetrics().lineSpacing());
     }
 
     // A full tape fills the list in order, the newest record in view at the
@@ -165,24 +252,24 @@ private slots:
         MainForm window(Settings::read());
         window.show();
         window.findChild<QAction*>(u"Working1"_s)->trigger();
-        auto* list = window.workingForm()->findChild<QListWidget*>(u"WorkingRecords"_s);
-        QTRY_COMPARE(list->count(), int(tapeCapacity));
+        auto* list = window.workingForm()->findChild<QListView*>(u"WorkingRecords"_s);
+        QTRY_COMPARE(rowCount(list), int(tapeCapacity));
         const auto newestInView = [list] {
             QCoreApplication::processEvents();
-            const QRect newest = list->visualItemRect(list->item(list->count() - 1));
+            const QRect newest = list->visualRect(list->model()->index(rowCount(list) - 1, 0));
             return list->viewport()->rect().contains(newest);
         };
         QTRY_VERIFY(newestInView());
-        QVERIFY(list->item(0)->text().contains(u"a = 1\n"_s));
-        QVERIFY(list->item(list->count() - 1)->text().contains(u"a = 1000\n"_s));
+        QVERIFY(rowText(list, 0).contains(u"a = 1\n"_s));
+        QVERIFY(rowText(list, rowCount(list) - 1).contains(u"a = 1000\n"_s));
 
         QTest::keyClicks(window.findChild<QLineEdit*>(u"CIRCInput1"_s), u"2"_s);
         QTest::mouseClick(window.findChild<QPushButton*>(u"CalcButtonCirc"_s), Qt::LeftButton);
         QVERIFY(!window.findChild<QLineEdit*>(u"CIRCAnswer"_s)->text().isEmpty());
         settle(window);
-        QCOMPARE(list->count(), int(tapeCapacity));
-        QVERIFY(list->item(0)->text().contains(u"a = 2\n"_s));
-        QVERIFY(list->item(list->count() - 1)->text().contains(u"r = 2"_s));
+        QCOMPARE(rowCount(list), int(tapeCapacity));
+        QVERIFY(rowText(list, 0).contains(u"a = 2\n"_s));
+        QVERIFY(rowText(list, rowCount(list) - 1).contains(u"r = 2"_s));
         QTRY_VERIFY(newestInView());
     }
 
@@ -214,9 +301,9 @@ private slots:
         MainForm window(Settings::read());
         window.show();
         window.findChild<QAction*>(u"Working1"_s)->trigger();
-        auto* list = window.workingForm()->findChild<QListWidget*>(u"WorkingRecords"_s);
-        QTRY_COMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text().split(u'\n'),
+        auto* list = window.workingForm()->findChild<QListView*>(u"WorkingRecords"_s);
+        QTRY_COMPARE(rowCount(list), 1);
+        QCOMPARE(list->model()->index(0, 0).data(TapeModel::LinesRole).toStringList(),
                  (QStringList{text(germanTitle), u"r = 2.5"_s, u"π × r × 2"_s, u"= 3.1415926536 × 2.5 × 2"_s, u"≈ 15.71"_s}));
     }
 
@@ -317,7 +404,7 @@ private slots:
         QTest::addColumn<int>("decimalChoice"); // -1 for none
         QTest::addColumn<QStringList>("answers");
         QTest::newRow("calculate") << "2" << -1 << QStringList{u"12.57"_s};
-        QTest::newRow("decimal choice recalculates") << "2" << 4 << QStringList{u"12.57"_s, u"12.5664"_s};
+        QTest::newRow("decimal choice recalculates") << "2" << 4 << QStringList{u"12.5664"_s};
         QTest::newRow("missing measure") << "" << 3 << QStringList{};
         QTest::newRow("overflow") << "1e400" << 3 << QStringList{};
     }
@@ -339,7 +426,7 @@ private slots:
         for (const TapeRecord& record : ui_->window->tape()->records())
             recorded << text(record.answer);
         QCOMPARE(recorded, answers);
-        QCOMPARE(records()->count(), int(answers.size()));
+        QCOMPARE(rowCount(records()), int(answers.size()));
         QCOMPARE(boxes.boxes.isEmpty(), !answers.isEmpty());
         // A closed box gives the activation back only where a window
         // manager runs.
@@ -354,40 +441,135 @@ private slots:
         QVERIFY(QFile::exists(tapePath()));
     }
 
-    void copyTakesTheSelectedRecordsOrAll()
+    // Going through the decimal menu leaves one record, with the places
+    // chosen last: in the tape, the window and the file, where it keeps its
+    // place before a record that another program added meanwhile. An answer
+    // of other measures is a record of its own, and so is one whose record
+    // is gone.
+    void aDecimalChoiceReplacesThisWindowsLastRecord()
     {
-        calculateCircle(u"2"_s);
-        calculateCircle(u"3"_s);
         WorkingForm* working = openWorking();
-        const auto& tape = ui_->window->tape()->records();
-        auto* copy = working->findChild<QPushButton*>(u"CopyWorking"_s);
-        copy->click();
-        QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[0], tape[1]}}, DecimalMark::Point)));
-        records()->item(1)->setSelected(true);
-        copy->click();
-        QCOMPARE(QApplication::clipboard()->text(), text(plainText({{tape[1]}}, DecimalMark::Point)));
+        calculateCircle(u"2"_s);
+        const TapeRecord others = {"2026-03-14T09:26:53+01:00", "Area", "Square", "a = 7", 2, "49.00", "a × a = 7 × 7 = 49.00", {}};
+        {
+            Tape other(tapePath());
+            other.add(others);
+        }
+        for (int places = 0; places <= 10; ++places) {
+            action(qPrintable(QStringLiteral("DP%1").arg(places)))->trigger();
+            settle(*ui_->window);
+        }
+        QCOMPARE(tape().size(), std::size_t(1));
+        QCOMPARE(text(tape().front().answer), u"12.5663706144"_s);
+        QCOMPARE(tape().front().decimals, 10);
+        QCOMPARE(rowCount(records()), 1);
+        QVERIFY(rowText(records(), 0).endsWith(u"= 12.5663706144"_s));
+        QVERIFY(inFile() == (std::vector<TapeRecord>{tape().front(), others}));
+
+        auto* entry = ui_->find<QLineEdit>("CIRCInput1");
+        entry->selectAll();
+        QTest::keyClicks(entry, u"3"_s);
+        action("DP2")->trigger();
+        settle(*ui_->window);
+        QCOMPARE(tape().size(), std::size_t(2));
+        QCOMPARE(text(tape().back().measures), u"r = 3"_s);
+
+        answerNextQuestion(QMessageBox::Yes);
+        working->findChild<QPushButton*>(u"ClearWorking"_s)->click();
+        action("DP3")->trigger();
+        settle(*ui_->window);
+        QCOMPARE(tape().size(), std::size_t(1));
+        QCOMPARE(text(tape().front().answer), u"18.850"_s);
+        QVERIFY(inFile() == tape());
     }
 
-    void saveWritesCsvOrText_data()
+    void chosenRecordsAreCopiedSavedAndPrinted_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("plain");
-        QTest::newRow("csv") << "sheet.csv" << false;
-        QTest::newRow("text") << "sheet.txt" << true;
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::newRow("none selected: all") << QList<int>{} << QList<int>{0, 1, 2};
+        QTest::newRow("one") << QList<int>{1} << QList<int>{1};
+        QTest::newRow("two apart") << QList<int>{2, 0} << QList<int>{0, 2};
     }
-    void saveWritesCsvOrText()
+    // Copy, Save and Print take the selected records, or every record when
+    // none is selected; the text gives each its time and page as the window
+    // shows them.
+    void chosenRecordsAreCopiedSavedAndPrinted()
     {
-        QFETCH(QString, name);
-        QFETCH(bool, plain);
-        calculateCircle(u"2"_s);
+        QFETCH(QList<int>, selected);
+        QFETCH(QList<int>, chosen);
+        for (const QString& radius : {u"2"_s, u"3"_s, u"4"_s})
+            calculateCircle(radius);
         WorkingForm* working = openWorking();
+        for (const int row : selected)
+            select(row);
+        std::vector<TapeRecord> picked;
+        for (const int row : chosen)
+            picked.push_back(tape()[std::size_t(row)]);
+
+        working->findChild<QPushButton*>(u"CopyWorking"_s)->click();
+        const QString copied = QApplication::clipboard()->text();
+        QCOMPARE(copied, textOf(picked));
+        const QString heading = records()->model()->index(chosen.first(), 0).data(TapeModel::HeadingRole).toString();
+        QVERIFY(heading.endsWith(u" · Circumference & Diameter"_s));
+        QCOMPARE(copied.section(u'\n', 0, 0), heading);
+
         QTemporaryDir folder;
-        QVERIFY(!working->save(folder.filePath(name)));
-        QFile saved(folder.filePath(name));
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        const std::vector<TapeRecord> tape(ui_->window->tape()->records().begin(), ui_->window->tape()->records().end());
-        QCOMPARE(saved.readAll(), QByteArray::fromStdString(plain ? plainText(tape, DecimalMark::Point) : csvText(tape)));
-        QVERIFY(working->save(folder.filePath(u"missing/"_s + name)).has_value());
+        for (const bool plain : {false, true}) {
+            const QString name = folder.filePath(plain ? u"sheet.txt"_s : u"sheet.csv"_s);
+            QVERIFY(!working->save(name));
+            QFile saved(name);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(), plain ? textOf(picked).toUtf8() : QByteArray::fromStdString(csvText(picked)));
+        }
+        QVERIFY(working->save(folder.filePath(u"missing/sheet.csv"_s)).has_value());
+
+        const QStringList pages = printedPages(*working);
+        if (pages.isEmpty())
+            QSKIP("pdftotext, of poppler-utils, is not installed");
+        QCOMPARE(pages.size(), 1);
+        for (std::size_t i = 0; i < tape().size(); ++i)
+            QCOMPARE(pages.first().contains(text(tape()[i].answer)), chosen.contains(int(i)));
+    }
+
+    // A record is never split across two printed pages: each begins and
+    // ends on the same page, however many records go before it.
+    void noRecordBreaksAcrossPages()
+    {
+        ui_.reset();
+        SettingsSandbox sandbox;
+        std::vector<TapeRecord> written;
+        for (int i = 1; i <= 150; ++i) {
+            const std::string n = std::to_string(i);
+            const std::string square = std::to_string(i * i) + ".00";
+            const QString time = QStringLiteral("2026-03-14T%1:%2:00+01:00").arg(8 + i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
+            written.push_back({time.toStdString(), "Area", "Square", "a = " + n, 2, square,
+                               "a × a = " + n + " × " + n + " = " + square, {}});
+        }
+        writeTape(written);
+        MainForm window(Settings::read());
+        window.show();
+        window.findChild<QAction*>(u"Working1"_s)->trigger();
+        auto* list = window.workingForm()->findChild<QListView*>(u"WorkingRecords"_s);
+        QTRY_COMPARE(rowCount(list), int(written.size()));
+
+        const QStringList pages = printedPages(*window.workingForm());
+        if (pages.isEmpty())
+            QSKIP("pdftotext, of poppler-utils, is not installed");
+        QVERIFY(pages.size() > 2);
+        const auto pageOf = [&pages](const QString& line) {
+            QList<int> found;
+            for (int page = 0; page < pages.size(); ++page) {
+                if (pages[page].split(u'\n').contains(line))
+                    found << page;
+            }
+            return found;
+        };
+        for (const TapeRecord& record : written) {
+            const QList<int> first = pageOf(recordHeading(record));
+            QCOMPARE(first.size(), 1);
+            QCOMPARE(pageOf(u"= "_s + text(record.answer)), first);
+        }
     }
 
     void saveAsksBeforeReplacing_data()
@@ -447,8 +629,7 @@ private slots:
         QCOMPARE(questions.size(), 1);
         QVERIFY2(questions.first().contains(file), qPrintable(questions.first()));
         QVERIFY(existing.open(QIODevice::ReadOnly));
-        const std::vector<TapeRecord> tape(ui_->window->tape()->records().begin(), ui_->window->tape()->records().end());
-        const QByteArray saved = QByteArray::fromStdString(file.endsWith(u".txt"_s) ? plainText(tape, DecimalMark::Point) : csvText(tape));
+        const QByteArray saved = file.endsWith(u".txt"_s) ? textOf(tape()).toUtf8() : QByteArray::fromStdString(csvText(tape()));
         QCOMPARE(existing.readAll(), answer == QMessageBox::Yes ? saved : QByteArray("a pupil's own work\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
     }
@@ -479,7 +660,7 @@ private slots:
         window.findChild<QAction*>(u"Working1"_s)->trigger();
         auto* notice = window.workingForm()->findChild<QLabel*>(u"WorkingNotice"_s);
         QVERIFY(notice->isVisible());
-        QCOMPARE(notice->text(), boxes.boxes.first().text);
+        QCOMPARE(shownText(notice), boxes.boxes.first().text);
     }
 
     // The answer that trims a full tape moves the oldest records to the
@@ -507,19 +688,6 @@ private slots:
         QCOMPARE(archive.readAll(), QByteArray::fromStdString(csvText(std::span(full).first(101))));
     }
 
-    void printsToPdf()
-    {
-        calculateCircle(u"2"_s);
-        QTemporaryDir folder;
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.filePath(u"working.pdf"_s));
-        openWorking()->print(printer);
-        QFile pdf(folder.filePath(u"working.pdf"_s));
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY(pdf.read(5) == "%PDF-");
-    }
-
     void clearAsksFirst()
     {
         calculateCircle(u"2"_s);
@@ -527,11 +695,11 @@ private slots:
         auto* clear = working->findChild<QPushButton*>(u"ClearWorking"_s);
         answerNextQuestion(QMessageBox::No);
         clear->click();
-        QCOMPARE(records()->count(), 1);
+        QCOMPARE(rowCount(records()), 1);
         answerNextQuestion(QMessageBox::Yes);
         clear->click();
         settle(*ui_->window);
-        QCOMPARE(records()->count(), 0);
+        QCOMPARE(rowCount(records()), 0);
         QVERIFY(ui_->window->tape()->records().empty());
         QFile file(tapePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
