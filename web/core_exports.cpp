@@ -84,7 +84,8 @@ struct Message {
 class PageMessages : public Messages {
 public:
     void information(std::string_view text) override { pending.push_back({Message::Kind::Information, std::string(text)}); }
-    void error(std::string_view text) override { pending.push_back({Message::Kind::Error, withFullStop(text)}); }
+    // Translated by the page, which then asks mensora_with_full_stop.
+    void error(std::string_view text) override { pending.push_back({Message::Kind::Error, std::string(text)}); }
 
     std::vector<Message> pending;
 };
@@ -231,6 +232,9 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_state()
     session->messages.pending.clear();
     return giveBack(json.text());
 }
+
+// An error box's text ends with a full stop, in every language.
+EMSCRIPTEN_KEEPALIVE const char* mensora_with_full_stop(const char* text) { return giveBack(withFullStop(text)); }
 
 EMSCRIPTEN_KEEPALIVE void mensora_form_activate() { session->calculator.formActivate(); }
 EMSCRIPTEN_KEEPALIVE void mensora_page_control_change(int page) { session->calculator.pageControlChange(page); }
