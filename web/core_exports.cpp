@@ -236,6 +236,13 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_state()
 // An error box's text ends with a full stop, in every language.
 EMSCRIPTEN_KEEPALIVE const char* mensora_with_full_stop(const char* text) { return giveBack(withFullStop(text)); }
 
+// A text that holds numbers written with the point, as the page's language
+// writes them.
+EMSCRIPTEN_KEEPALIVE const char* mensora_with_decimal_mark(const char* text)
+{
+    return giveBack(withDecimalMark(text, session->calculator.decimalMark()));
+}
+
 EMSCRIPTEN_KEEPALIVE void mensora_form_activate() { session->calculator.formActivate(); }
 EMSCRIPTEN_KEEPALIVE void mensora_page_control_change(int page) { session->calculator.pageControlChange(page); }
 EMSCRIPTEN_KEEPALIVE void mensora_focus_moved(int page, const char* role, int index)

@@ -3,7 +3,7 @@
 // tables and the window's places for their controls, the pictures' sizes,
 // and every text of the translation catalogues.
 //
-//   mensora_web_data <source folder> <data.js>
+//   mensora_web_data <source folder> <data.js> <application> <version> <organisation>
 
 #include "pages/calculator_pages.h"
 #include "shell/page_layout.h"
@@ -64,6 +64,17 @@ std::map<std::string, std::pair<int, int>> pictureSizes(const std::filesystem::p
     return sizes;
 }
 
+// A picture's file name with its extension: PNG where its ground is
+// transparent, else JPEG.
+std::string pictureFile(const std::filesystem::path& root, const std::string& name)
+{
+    for (const char* extension : {".png", ".jpg"}) {
+        if (std::filesystem::exists(root / "assets/pictures" / (name + extension)))
+            return name + extension;
+    }
+    throw std::runtime_error("no file for the picture " + name);
+}
+
 void writeNames(JsonWriter& json, const PageNames& names)
 {
     json.beginObject()
@@ -112,7 +123,8 @@ void writePlaces(JsonWriter& json, const PagePlaces& places)
     json.endObject();
 }
 
-void writePage(JsonWriter& json, const PageDefinition& page, const std::map<std::string, std::pair<int, int>>& sizes)
+void writePage(JsonWriter& json, const PageDefinition& page, const std::filesystem::path& root,
+               const std::map<std::string, std::pair<int, int>>& sizes)
 {
     const PageLayout& layout = pageLayout(page);
     json.beginObject();
@@ -141,7 +153,7 @@ void writePage(JsonWriter& json, const PageDefinition& page, const std::map<std:
         const auto size = sizes.find(file);
         if (size == sizes.end())
             throw std::runtime_error("no size for the picture " + file);
-        json.beginObject().field("name", picture.name).field("file", file).field("text", page.pictures[i].text);
+        json.beginObject().field("name", picture.name).field("file", pictureFile(root, file)).field("text", page.pictures[i].text);
         json.key("place");
         writePlace(json, picture.place);
         json.field("fit", fitName(picture.fit));
@@ -264,8 +276,8 @@ int main(int argc, char** argv)
 {
     using namespace mensora;
     using namespace mensora::web;
-    if (argc != 3) {
-        std::cerr << "usage: mensora_web_data <source folder> <data.js>\n";
+    if (argc != 6) {
+        std::cerr << "usage: mensora_web_data <source folder> <data.js> <application> <version> <organisation>\n";
         return 2;
     }
     try {
@@ -273,9 +285,10 @@ int main(int argc, char** argv)
         const auto sizes = pictureSizes(root);
         JsonWriter json;
         json.beginObject();
+        json.key("identity").beginObject().field("application", argv[3]).field("version", argv[4]).field("organisation", argv[5]).endObject();
         json.key("pages").beginArray();
         for (const PageDefinition* page : calculatorPages)
-            writePage(json, *page, sizes);
+            writePage(json, *page, root, sizes);
         json.endArray();
         json.key("texts").beginObject();
         for (const char* language : {"de", "fr", "es"}) {
