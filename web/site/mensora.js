@@ -263,8 +263,10 @@
     input.addEventListener("keydown", (event) => {
       if (event.key === "Enter") event.preventDefault(); // Enter does nothing in an entry
     });
+    // The focus that a closing box hands back is not the user's move: the
+    // model then says where it goes.
     input.addEventListener("focus", () => {
-      if (!mirroring) act(() => call("mensora_focus_moved", null, ["number", "string", "number"], [page, "entry", entry]));
+      if (!mirroring && !messageOpen) act(() => call("mensora_focus_moved", null, ["number", "string", "number"], [page, "entry", entry]));
     });
   }
 
@@ -303,7 +305,17 @@
     mirroring = false;
     recordShownAnswer();
     if (now.messages.length) {
-      showMessages(now.messages, () => moveFocus(state()));
+      // The focus that the closing box handed back leaves the entry without
+      // a caret for the keys; it is taken away and given again.
+      showMessages(now.messages, () => {
+        const target = moveFocus(state());
+        if (target && document.activeElement === target) {
+          mirroring = true;
+          target.blur();
+          target.focus();
+          mirroring = false;
+        }
+      });
       return;
     }
     moveFocus(now);
@@ -354,6 +366,7 @@
       target.focus();
       mirroring = false;
     }
+    return target;
   }
 
   // The boxes a model operation asked for, one after the other; `done`
@@ -377,6 +390,10 @@
     }, { once: true });
     box.showModal();
     document.getElementById("MessageOK").focus();
+  }
+  function bindMessageBox() {
+    const box = document.getElementById("MessageBox");
+    document.getElementById("MessageOK").addEventListener("click", () => box.close());
   }
 
   // The tape: the records in the browser's storage, the newest 1,000 of
@@ -602,6 +619,7 @@
     bindTabs();
     bindMenus();
     bindWorking();
+    bindMessageBox();
     data.pages.forEach((_, index) => buildPage(index));
     act(() => call("mensora_form_activate", null, [], []));
     const form = document.getElementById("TMainForm");

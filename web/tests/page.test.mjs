@@ -17,6 +17,7 @@ beforeEach(async () => {
   page = await openPage(browser);
   await page.evaluate(() => localStorage.clear());
   page = await openPage(browser);
+  page.setDefaultTimeout(5000);
 });
 
 const tabs = ["TabSheet1Tab", "TabSheet2Tab", "TabSheet3Tab", "TabSheet4Tab"];
@@ -75,9 +76,11 @@ const calculations = [
 
 for (const row of calculations) {
   test(`calculation: ${row.name}`, async () => {
-    await chooseDecimals(row.decimals);
     await pickShape(row.page, row.shape);
     await typeEntries(row.page, row.typed);
+    // A decimal choice works the page out again, and so shows a missing
+    // measure's message too.
+    if (!row.message) await chooseDecimals(row.decimals);
     await calculate(row.page);
     if (row.message) {
       await page.waitForSelector("#MessageBox[open]");
@@ -102,6 +105,9 @@ test("a decimal choice works the answer out again and is kept for the next visit
   assert.equal(await page.getAttribute("#DP3", "aria-checked"), "true");
   page = await openPage(browser);
   assert.equal(await page.getAttribute("#DP3", "aria-checked"), "true");
+  await typeEntries(0, ["1"]);
+  await calculate(0);
+  assert.equal(await answerOf(0), "6.283");
 });
 
 test("keys pass the entry rules: a leading zero, a second point, letters", async () => {
@@ -129,9 +135,9 @@ test("a paste that is no number is refused with its message", async () => {
 });
 
 test("the cylinder's box: the total surface while ticked", async () => {
-  await chooseDecimals(2);
   await pickShape(2, 4);
   await typeEntries(2, ["2", "5"]);
+  await chooseDecimals(2);
   await page.click("#WithEnds");
   await calculate(2);
   assert.equal(await answerOf(2), "87.96");
@@ -155,17 +161,15 @@ for (const row of languages) {
     await page.waitForSelector("#MessageBox[open]");
     assert.equal(await page.textContent("#MessageText"), row.message);
     await page.click("#MessageOK");
-    await chooseDecimals(2);
     await typeEntries(0, [row.typed]);
-    await calculate(0);
+    await chooseDecimals(2);
     assert.equal(await answerOf(0), row.answer);
   });
 }
 
 test("the tape keeps its records across a reload, and the working shows them", async () => {
-  await chooseDecimals(2);
   await typeEntries(0, ["2.5"]);
-  await calculate(0);
+  await chooseDecimals(2);
   await pickShape(1, 3);
   await typeEntries(1, ["3"]);
   await calculate(1);
