@@ -1,7 +1,8 @@
 // Writes the browser page's data as one classic script, since a page opened
 // from disk can load neither JSON nor modules: the calculator pages'
-// tables and the window's places for their controls, the pictures' sizes,
-// and every text of the translation catalogues.
+// tables and the window's places for their controls, the pictures' sizes;
+// and beside it one script for each language with every text of its
+// translation catalogue.
 //
 //   mensora_web_data <source folder> <data.js> <application> <version> <organisation>
 
@@ -269,6 +270,15 @@ void writeCatalogue(JsonWriter& json, std::string_view catalogue)
     json.endObject();
 }
 
+void writeScript(const std::filesystem::path& path, const std::string& assignment)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << "// Written by mensora_web_data from the page tables, the window's places and the catalogues.\n"
+        << "var " << assignment << ";\n";
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
 } // namespace
 } // namespace mensora::web
 
@@ -290,18 +300,17 @@ int main(int argc, char** argv)
         for (const PageDefinition* page : calculatorPages)
             writePage(json, *page, root, sizes);
         json.endArray();
-        json.key("texts").beginObject();
+        json.endObject();
+        const std::filesystem::path data = argv[2];
+        writeScript(data, "MENSORA_DATA = " + json.text());
+        // Each language's texts in a script of its own, which the page
+        // loads only for its language.
         for (const char* language : {"de", "fr", "es"}) {
-            json.key(language);
-            writeCatalogue(json, readFile(root / "translations" / (std::string("mensora_") + language + ".ts")));
+            JsonWriter texts;
+            writeCatalogue(texts, readFile(root / "translations" / (std::string("mensora_") + language + ".ts")));
+            writeScript(data.parent_path() / (std::string("texts-") + language + ".js"),
+                        std::string("MENSORA_TEXTS = ") + texts.text());
         }
-        json.endObject();
-        json.endObject();
-        std::ofstream out(argv[2], std::ios::binary);
-        out << "// Written by mensora_web_data from the page tables, the window's places and the catalogues.\n"
-            << "var MENSORA_DATA = " << json.text() << ";\n";
-        if (!out)
-            throw std::runtime_error(std::string("cannot write ") + argv[2]);
     } catch (const std::exception& failure) {
         std::cerr << "mensora_web_data: " << failure.what() << '\n';
         return 1;

@@ -21,7 +21,7 @@
     return "en";
   }
   const language = chooseLanguage();
-  const catalogue = data.texts[language] || {};
+  let catalogue = {};
 
   function tr(context, source, disambiguation) {
     const shown = catalogue[context + "\u0004" + source + "\u0004" + (disambiguation || "")];
@@ -301,21 +301,17 @@
     const now = state();
     mirroring = true;
     for (const item of decimalItems) item.setAttribute("aria-checked", String(Number(item.dataset.count) === now.decimals));
-    now.pages.forEach((view, index) => mirrorPage(pages[index], view));
+    now.pages.forEach((view, index) => {
+      // A page whose view did not change keeps its controls as they are.
+      const shown = JSON.stringify(view);
+      if (pages[index].shown === shown) return;
+      pages[index].shown = shown;
+      mirrorPage(pages[index], view);
+    });
     mirroring = false;
     recordShownAnswer();
     if (now.messages.length) {
-      // The focus that the closing box handed back leaves the entry without
-      // a caret for the keys; it is taken away and given again.
-      showMessages(now.messages, () => {
-        const target = moveFocus(state());
-        if (target && document.activeElement === target) {
-          mirroring = true;
-          target.blur();
-          target.focus();
-          mirroring = false;
-        }
-      });
+      showMessages(now.messages, giveFocusBack);
       return;
     }
     moveFocus(now);
@@ -367,6 +363,19 @@
       mirroring = false;
     }
     return target;
+  }
+
+  // After a box: the focus where the model has it. The focus that the
+  // closing box handed back leaves an entry without a caret for the keys,
+  // so it is taken away and given again.
+  function giveFocusBack() {
+    const target = moveFocus(state());
+    if (target && document.activeElement === target) {
+      mirroring = true;
+      target.blur();
+      target.focus();
+      mirroring = false;
+    }
   }
 
   // The boxes a model operation asked for, one after the other; `done`
@@ -526,8 +535,8 @@
     });
     // No control is bound to Escape: the help closes with OK only.
     help.addEventListener("cancel", (event) => event.preventDefault());
-    help.addEventListener("close", () => moveFocus(state()));
-    document.getElementById("WorkingForm").addEventListener("close", () => moveFocus(state()));
+    help.addEventListener("close", giveFocusBack);
+    document.getElementById("WorkingForm").addEventListener("close", giveFocusBack);
   }
 
   // The tabs: the five sheets, the About page last.
@@ -611,7 +620,19 @@
     return Number.isInteger(stored) && stored >= 0 && stored <= 10 ? stored : 0;
   }
 
-  createMensoraCore().then((module) => {
+  // A language's texts, from a script of their own; English needs none.
+  function loadTexts() {
+    if (language === "en") return Promise.resolve({});
+    return new Promise((resolve, reject) => {
+      const script = element("script", { src: "texts-" + language + ".js" });
+      script.onload = () => resolve(MENSORA_TEXTS);
+      script.onerror = reject;
+      document.head.append(script);
+    });
+  }
+
+  Promise.all([createMensoraCore(), loadTexts()]).then(([module, texts]) => {
+    catalogue = texts;
     core = module;
     call("mensora_start", null, ["number", "number"], [storedDecimals(), language === "en" ? 0 : 1]);
     storeArchived(call("mensora_tape_load", "string", ["string"], [localStorage.getItem(storageKeys.tape) || ""]));
@@ -625,5 +646,6 @@
     const form = document.getElementById("TMainForm");
     form.removeAttribute("aria-busy");
     form.dataset.ready = "true";
+    performance.mark("mensora-ready");
   });
 })();
