@@ -229,3 +229,14 @@ test("no request leaves the page's folder", async () => {
   assert.deepEqual(outside, []);
   assert.ok(browser.requests.some((url) => url === pageUrl()));
 });
+
+test("the accessibility tree: radios in a named group, labelled entries, the answer as a status", async () => {
+  const tree = await page.locator("#TabSheet1").ariaSnapshot();
+  for (const node of ['group "Shape"', 'radio "Circumference" [checked]', 'radio "Diameter"', 'textbox "r = length of radius"',
+    'status "Answer"', 'button "Calculate"', 'img "Formula: 2 pi r"']) {
+    assert.ok(tree.includes(node), `${node} in\n${tree}`);
+  }
+  await pickShape(1, 1);
+  const area = await page.locator("#TabSheet2").ariaSnapshot();
+  assert.ok(area.includes('textbox "a = angle of sector"') && area.includes('textbox "r = length of radius"'), area);
+});
