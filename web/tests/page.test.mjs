@@ -4,6 +4,7 @@ import { test, before, after, beforeEach } from "node:test";
 import assert from "node:assert/strict";
 import { openBrowser, openPage, pageUrl, siteFolder } from "./browser.mjs";
 import { pathToFileURL } from "node:url";
+import { readFileSync } from "node:fs";
 
 let browser;
 let page;
@@ -239,4 +240,19 @@ test("the accessibility tree: radios in a named group, labelled entries, the ans
   await pickShape(1, 1);
   const area = await page.locator("#TabSheet2").ariaSnapshot();
   assert.ok(area.includes('textbox "a = angle of sector"') && area.includes('textbox "r = length of radius"'), area);
+});
+
+test("Save downloads the tape as CSV, as the tape file holds it, or as text", async () => {
+  await typeEntries(0, ["2.5"]);
+  await chooseDecimals(2);
+  await page.click("#Working1");
+  for (const [button, name, first] of [["#SaveCsv", "working.csv", "time,page,shape,measures,decimals,answer,working"],
+    ["#SaveText", "working.txt", "Circumference of a Circle"]]) {
+    await page.click("#SaveWorking");
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click(button)]);
+    assert.equal(download.suggestedFilename(), name);
+    const text = readFileSync(await download.path(), "utf8");
+    assert.equal(text.split(/\r?\n/)[0], first);
+    assert.match(text, /≈ 15\.71/);
+  }
 });
