@@ -19,7 +19,7 @@ packages=(
 )
 
 # The browser page's tools; node 20 or later comes from outside Debian.
-web_packages=(emscripten chromium cmake g++ make libboost-dev)
+web_packages=(emscripten chromium cmake g++ make libboost-dev fonts-liberation python3-fonttools python3-brotli)
 
 install_missing() {
     local missing=()

@@ -584,6 +584,8 @@
       const [context, source] = target.dataset.text.split("|");
       const accelerator = setCaption(target, tr(context, source));
       if (accelerator) target.dataset.accelerator = accelerator;
+      // The menu bar's letters are taken below, as the window's menus take them.
+      if (accelerator && target.tagName === "BUTTON" && target.getAttribute("role") !== "menuitem") target.accessKey = accelerator;
     }
     for (const [attribute, property] of [["data-alt", "alt"], ["data-title", "title"], ["data-label", "aria-label"]]) {
       for (const target of document.querySelectorAll("[" + attribute + "]")) {
