@@ -24,7 +24,9 @@ try {
   await page.waitForSelector("#TMainForm[data-ready]");
   await page.waitForLoadState("load");
   const read = [...new Set(browser.requests)].filter((url) => url.startsWith("file:"));
-  const bytes = read.reduce((sum, url) => sum + statSync(fileURLToPath(url.split("?")[0])).size, 0);
+  const size = (url) => statSync(fileURLToPath(url.split("?")[0])).size;
+  const bytes = read.reduce((sum, url) => sum + size(url), 0);
+  const fontBytes = read.filter((url) => url.endsWith(".woff2")).reduce((sum, url) => sum + size(url), 0);
 
   // Ready: from the navigation's start to the page's own mark.
   const pageTimes = [];
@@ -70,7 +72,7 @@ try {
   const bare = median(bareTimes);
   console.log(`Mensora page in headless Chromium, opened from ${siteFolder}`);
   console.log(`ready for input (median of ${loads} loads): ${format(ready)}; bare page with one text field: ${format(bare)}; ratio ${(ready / bare).toFixed(2)} (budget 2)`);
-  console.log(`first view: ${read.length} files, ${(bytes / 1024).toFixed(1)} KB read (budget 400 KB); no font files: the page uses the installed faces`);
+  console.log(`first view: ${read.length} files, ${(bytes / 1024).toFixed(1)} KB read (budget 400 KB), of which fonts ${(fontBytes / 1024).toFixed(1)} KB`);
   console.log(`page change (median): ${format(median(timed.changes))}; Calculate (median): ${format(median(timed.calculations))} (budget 16 ms each)`);
 } finally {
   await browser.close();
