@@ -53,8 +53,10 @@ inline std::string shortestScientific(double value)
     return buffer;
 }
 
-// The same digits written out without an exponent.
-inline std::string plainFromScientific(const std::string& scientific)
+// The same digits written out without an exponent. A whole number with
+// more places than shortest digits is written exactly, as printf's %f
+// writes it, not padded with zeros.
+inline std::string plainFromScientific(const std::string& scientific, double value)
 {
     const std::size_t e = scientific.find('e');
     const int exponent = std::atoi(scientific.c_str() + e + 1);
@@ -68,9 +70,11 @@ inline std::string plainFromScientific(const std::string& scientific)
     std::string text = negative ? "-" : "";
     if (point <= 0)
         text += "0." + std::string(-point, '0') + digits;
-    else if (point >= static_cast<int>(digits.size()))
-        text += digits + std::string(point - digits.size(), '0');
-    else
+    else if (point >= static_cast<int>(digits.size())) {
+        char buffer[400];
+        std::snprintf(buffer, sizeof buffer, "%.0f", value);
+        return buffer;
+    } else
         text += digits.substr(0, point) + "." + digits.substr(point);
     return text;
 }
@@ -102,14 +106,14 @@ inline mensora_fallback::DoubleCharsResult to_chars(char* first, char* last, dou
     const std::string scientific = mensora_fallback::shortestScientific(value);
     if (format == chars_format::scientific)
         return mensora_fallback::copyOut(first, last, scientific);
-    return mensora_fallback::copyOut(first, last, mensora_fallback::plainFromScientific(scientific));
+    return mensora_fallback::copyOut(first, last, mensora_fallback::plainFromScientific(scientific, value));
 }
 
 // The shorter of the plain and the scientific form, the plain one on a tie.
 inline mensora_fallback::DoubleCharsResult to_chars(char* first, char* last, double value)
 {
     const std::string scientific = mensora_fallback::shortestScientific(value);
-    const std::string plain = mensora_fallback::plainFromScientific(scientific);
+    const std::string plain = mensora_fallback::plainFromScientific(scientific, value);
     return mensora_fallback::copyOut(first, last, plain.size() <= scientific.size() ? plain : scientific);
 }
 
