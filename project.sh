@@ -2,6 +2,8 @@
 # Sets up, builds and runs Mensora on Debian.
 #   ./project.sh start   install what is missing, build, start the calculator
 #   ./project.sh test    install what is missing, build, run every test
+#   ./project.sh web     install what is missing, build the browser page
+#                        into build-web/site
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,6 +26,9 @@ test_packages=(
     xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool poppler-utils
 )
 
+# The browser page's tools; node 20 or later comes from outside Debian.
+web_packages=(emscripten chromium cmake g++ make libboost-dev fonts-liberation python3-fonttools python3-brotli)
+
 install_missing() {
     local missing=()
     for package in "$@"; do
@@ -40,6 +45,29 @@ install_missing() {
 build() {
     cmake --preset normal
     cmake --build build -j"$(nproc)"
+}
+
+# The browser page: the model built with Emscripten as one script with its
+# WebAssembly inside, the page's data written by a program built for this
+# machine, both put together with the page's files in build-web/site.
+web() {
+    install_missing "${web_packages[@]}"
+    # Debian's emcc finds its JavaScript parser among Debian's node modules.
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S web -B build-web/wasm -DCMAKE_BUILD_TYPE=Release
+    cmake --build build-web/wasm -j"$(nproc)"
+    cmake -S web -B build-web/host -DCMAKE_BUILD_TYPE=Release \
+        -DMENSORA_WEB_CORE="$PWD/build-web/wasm/mensora_core.js" -DMENSORA_WEB_SITE="$PWD/build-web/site"
+    cmake --build build-web/host -j"$(nproc)"
+}
+
+# The page in Debian's Chromium, driven by playwright-core from the
+# committed lock file; no browser is ever downloaded.
+web_tests() {
+    web
+    node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)' \
+        || { echo "the browser tests need node 20 or later" >&2; return 1; }
+    (cd web/tests && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund && node --test --test-concurrency=1)
 }
 
 # The core, the page tables and their tests cross-built for 64-bit Windows
@@ -91,13 +119,18 @@ test)
     install_missing "${test_packages[@]}"
     build
     ctest --test-dir build --output-on-failure -j"$(nproc)"
+    web_tests
     windows_tests
     wasm_tests
     sanitizer_tests
     fuzz_tests
     ;;
+web)
+    web
+    echo "The page is in build-web/site: open build-web/site/index.html"
+    ;;
 *)
-    echo "usage: $0 start|test" >&2
+    echo "usage: $0 start|test|web" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,79 @@
+// The browser page's figures, in headless Chromium opened from disk:
+// navigation to the circle page ready for input against a bare page with
+// one text field (the median of 21 loads of each, taken in turn), the bytes
+// read for the first view, and the time of a page change and a Calculate.
+//
+//   node bench/web/run-web-bench.mjs      (after ./project.sh web and npm ci in web/tests)
+import { openBrowser, openPage, pageUrl, siteFolder } from "../../web/tests/browser.mjs";
+import { statSync } from "node:fs";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { join } from "node:path";
+
+const loads = Number(process.env.MENSORA_BENCH_LOADS || 21);
+const bareUrl = pathToFileURL(join(import.meta.dirname, "bare.html")).href;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const format = (ms) => ms.toFixed(1) + " ms";
+
+const browser = await openBrowser();
+try {
+  const page = await openPage(browser);
+
+  // Bytes: every file the first view reads, from a fresh profile.
+  browser.requests.length = 0;
+  await page.goto(pageUrl());
+  await page.waitForSelector("#TMainForm[data-ready]");
+  await page.waitForLoadState("load");
+  const read = [...new Set(browser.requests)].filter((url) => url.startsWith("file:"));
+  const size = (url) => statSync(fileURLToPath(url.split("?")[0])).size;
+  const bytes = read.reduce((sum, url) => sum + size(url), 0);
+  const fontBytes = read.filter((url) => url.endsWith(".woff2")).reduce((sum, url) => sum + size(url), 0);
+
+  // Ready: from the navigation's start to the page's own mark.
+  const pageTimes = [];
+  const bareTimes = [];
+  const markTime = (name) => page.evaluate((mark) => performance.getEntriesByName(mark)[0].startTime, name);
+  for (let i = 0; i < loads; ++i) {
+    await page.goto(pageUrl());
+    await page.waitForSelector("#TMainForm[data-ready]");
+    pageTimes.push(await markTime("mensora-ready"));
+    await page.goto(bareUrl);
+    await page.waitForFunction(() => performance.getEntriesByName("bare-ready").length > 0);
+    bareTimes.push(await markTime("bare-ready"));
+  }
+
+  // A page change and a Calculate: the handler and the layout that follows,
+  // each the median of `loads` runs.
+  await page.goto(pageUrl());
+  await page.waitForSelector("#TMainForm[data-ready]");
+  const timed = await page.evaluate((runs) => {
+    const changes = [];
+    const calculations = [];
+    const tab = (n) => document.getElementById("TabSheet" + n + "Tab");
+    for (let i = 0; i < runs; ++i) {
+      const start = performance.now();
+      tab(i % 2 === 0 ? 4 : 1).click();
+      void document.body.offsetHeight;
+      changes.push(performance.now() - start);
+    }
+    tab(1).click();
+    const entry = document.getElementById("CIRCInput1");
+    entry.value = "2.5";
+    entry.dispatchEvent(new Event("input"));
+    for (let i = 0; i < runs; ++i) {
+      const start = performance.now();
+      document.getElementById("CalcButtonCirc").click();
+      void document.body.offsetHeight;
+      calculations.push(performance.now() - start);
+    }
+    return { changes, calculations };
+  }, loads);
+
+  const ready = median(pageTimes);
+  const bare = median(bareTimes);
+  console.log(`Mensora page in headless Chromium, opened from ${siteFolder}`);
+  console.log(`ready for input (median of ${loads} loads): ${format(ready)}; bare page with one text field: ${format(bare)}; ratio ${(ready / bare).toFixed(2)} (budget 2)`);
+  console.log(`first view: ${read.length} files, ${(bytes / 1024).toFixed(1)} KB read (budget 400 KB), of which fonts ${(fontBytes / 1024).toFixed(1)} KB`);
+  console.log(`page change (median): ${format(median(timed.changes))}; Calculate (median): ${format(median(timed.calculations))} (budget 16 ms each)`);
+} finally {
+  await browser.close();
+}

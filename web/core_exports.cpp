@@ -1,0 +1,372 @@
+// The page's model: the window's Calculator over the same page tables,
+// compiled to WebAssembly. Every user event of the page comes in through one
+// of the functions below; after each the page reads the whole view-state
+// back as JSON (mensora_state) and mirrors it, as the window's binding does.
+// Texts cross as UTF-8; the returned text lives until the next call.
+
+#include "core/calculator.h"
+#include "core/entry_rules.h"
+#include "core/messages.h"
+#include "core/tape.h"
+#include "pages/calculator_pages.h"
+#include "web/json_writer.h"
+
+#include <emscripten/emscripten.h>
+
+#include <deque>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mensora::web {
+namespace {
+
+std::u16string utf16(std::string_view utf8)
+{
+    std::u16string result;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += extra + 1;
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            result += static_cast<char16_t>(0xD800 + (code >> 10));
+            result += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+        } else {
+            result += static_cast<char16_t>(code);
+        }
+    }
+    return result;
+}
+
+std::string utf8(std::u16string_view text)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t code = text[i];
+        if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size()) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        }
+        if (code < 0x80) {
+            result += static_cast<char>(code);
+        } else if (code < 0x800) {
+            result += static_cast<char>(0xC0 | (code >> 6));
+            result += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            result += static_cast<char>(0xE0 | (code >> 12));
+            result += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            result += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            result += static_cast<char>(0xF0 | (code >> 18));
+            result += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            result += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            result += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return result;
+}
+
+// The box a model operation asked for, kept until the page has read the
+// state that follows the operation; the page shows it and then moves the
+// focus where the model put it.
+struct Message {
+    enum class Kind { Information, Error };
+    Kind kind;
+    std::string text;
+};
+
+class PageMessages : public Messages {
+public:
+    void information(std::string_view text) override { pending.push_back({Message::Kind::Information, std::string(text)}); }
+    // Translated by the page, which then asks mensora_with_full_stop.
+    void error(std::string_view text) override { pending.push_back({Message::Kind::Error, std::string(text)}); }
+
+    std::vector<Message> pending;
+};
+
+struct Session {
+    PageMessages messages;
+    Calculator calculator;
+    std::optional<ShownAnswer> shown; // taken from the model, not yet recorded
+    std::deque<TapeRecord> tape;
+    std::vector<std::string> laterColumns;
+
+    Session(int decimals, DecimalMark mark)
+        : calculator({std::begin(calculatorPages), std::end(calculatorPages)}, messages, decimals, mark)
+    {
+    }
+};
+
+std::unique_ptr<Session> session;
+std::string returned;
+
+const char* giveBack(std::string text)
+{
+    returned = std::move(text);
+    return returned.c_str();
+}
+
+std::string_view roleName(Role role)
+{
+    switch (role) {
+    case Role::None:
+        return "none";
+    case Role::ShapeList:
+        return "shapeList";
+    case Role::Entry:
+        return "entry";
+    case Role::Option:
+        return "option";
+    case Role::Description:
+        return "description";
+    case Role::Answer:
+        return "answer";
+    case Role::CalculateButton:
+        return "calculate";
+    case Role::ClearButton:
+        return "clear";
+    }
+    return "none";
+}
+
+Role roleFromName(std::string_view name)
+{
+    for (Role role : {Role::ShapeList, Role::Entry, Role::Option, Role::Description, Role::Answer,
+                      Role::CalculateButton, Role::ClearButton}) {
+        if (roleName(role) == name)
+            return role;
+    }
+    return Role::None;
+}
+
+void writeEdit(JsonWriter& json, const EntryEdit& edit)
+{
+    json.beginObject().field("text", utf8(edit.text)).field("caret", edit.caret).endObject();
+}
+
+void writeRecordLines(JsonWriter& json, DecimalMark mark)
+{
+    json.beginArray();
+    for (const TapeRecord& record : session->tape) {
+        json.beginArray();
+        for (const std::string& line : recordLines(record, mark))
+            json.value(line);
+        json.endArray();
+    }
+    json.endArray();
+}
+
+std::vector<TapeRecord> tapeRecords()
+{
+    return {session->tape.begin(), session->tape.end()};
+}
+
+} // namespace
+} // namespace mensora::web
+
+using namespace mensora;
+using namespace mensora::web;
+
+extern "C" {
+
+const char* mensora_tape_csv();
+
+// A fresh model: `comma` is true for the languages that write the comma.
+EMSCRIPTEN_KEEPALIVE void mensora_start(int decimals, int comma)
+{
+    session = std::make_unique<Session>(decimals, comma ? DecimalMark::Comma : DecimalMark::Point);
+}
+
+// Everything the page shows of the model, and the boxes asked for since
+// the last call, which are then forgotten.
+EMSCRIPTEN_KEEPALIVE const char* mensora_state()
+{
+    const Calculator& calculator = session->calculator;
+    JsonWriter json;
+    json.beginObject();
+    json.field("activePage", calculator.activePage());
+    json.field("decimals", calculator.decimals());
+    json.field("shapeCode", calculator.shapeCode());
+    const Focus focus = calculator.focus();
+    json.key("focus").beginObject().field("page", focus.page).field("role", roleName(focus.role)).field("index", focus.index).endObject();
+    json.key("pages").beginArray();
+    for (int page = 0; page < calculator.pageCount(); ++page) {
+        const PageView& view = calculator.view(page);
+        json.beginObject();
+        json.field("selectedIndex", view.selectedIndex);
+        json.key("entries").beginArray();
+        for (const EntryView& entry : view.entries)
+            json.beginObject().field("text", utf8(entry.text)).field("visible", entry.visible).endObject();
+        json.endArray();
+        json.key("captions").beginArray();
+        for (std::string_view caption : view.captions)
+            json.value(caption);
+        json.endArray();
+        json.key("title").beginObject().field("text", view.title.text).field("disambiguation", view.title.disambiguation).endObject();
+        json.field("answer", view.answer);
+        json.field("description", view.description);
+        json.key("pictureVisible").beginArray();
+        for (bool visible : view.pictureVisible)
+            json.value(visible);
+        json.endArray();
+        json.key("optionVisible").beginArray().value(view.optionVisible[0]).value(view.optionVisible[1]).endArray();
+        json.key("optionChecked").beginArray().value(view.optionChecked[0]).value(view.optionChecked[1]).endArray();
+        json.endObject();
+    }
+    json.endArray();
+    json.key("messages").beginArray();
+    for (const Message& message : session->messages.pending) {
+        json.beginObject()
+            .field("kind", message.kind == Message::Kind::Information ? "information" : "error")
+            .field("text", message.text)
+            .endObject();
+    }
+    json.endArray();
+    json.endObject();
+    session->messages.pending.clear();
+    return giveBack(json.text());
+}
+
+// An error box's text ends with a full stop, in every language.
+EMSCRIPTEN_KEEPALIVE const char* mensora_with_full_stop(const char* text) { return giveBack(withFullStop(text)); }
+
+// A text that holds numbers written with the point, as the page's language
+// writes them.
+EMSCRIPTEN_KEEPALIVE const char* mensora_with_decimal_mark(const char* text)
+{
+    return giveBack(withDecimalMark(text, session->calculator.decimalMark()));
+}
+
+EMSCRIPTEN_KEEPALIVE void mensora_form_activate() { session->calculator.formActivate(); }
+EMSCRIPTEN_KEEPALIVE void mensora_page_control_change(int page) { session->calculator.pageControlChange(page); }
+EMSCRIPTEN_KEEPALIVE void mensora_focus_moved(int page, const char* role, int index)
+{
+    session->calculator.focusMoved({page, roleFromName(role), index});
+}
+EMSCRIPTEN_KEEPALIVE void mensora_shape_button_pressed(int page, int index) { session->calculator.shapeButtonPressed(page, index); }
+EMSCRIPTEN_KEEPALIVE void mensora_shape_button_released(int page, int index, int leftButton)
+{
+    session->calculator.shapeButtonReleased(page, index, leftButton != 0);
+}
+EMSCRIPTEN_KEEPALIVE void mensora_shape_key_selected(int page, int index) { session->calculator.shapeKeySelected(page, index); }
+EMSCRIPTEN_KEEPALIVE void mensora_description_pressed(int page) { session->calculator.descriptionPressed(page); }
+EMSCRIPTEN_KEEPALIVE void mensora_option_clicked(int page, int option) { session->calculator.optionClicked(page, option); }
+EMSCRIPTEN_KEEPALIVE void mensora_calculate(int page) { session->calculator.calculate(page); }
+EMSCRIPTEN_KEEPALIVE void mensora_clear(int page) { session->calculator.clear(page); }
+EMSCRIPTEN_KEEPALIVE void mensora_choose_decimals(int decimals) { session->calculator.chooseDecimals(decimals); }
+
+// The character a key puts into an entry holding `text` (the whole text,
+// the selection included), or 0 when the key is refused.
+EMSCRIPTEN_KEEPALIVE int mensora_typed_character(int typed, const char* text)
+{
+    const auto character = typedCharacter(static_cast<char16_t>(typed), utf16(text), session->calculator.decimalMark());
+    return character ? static_cast<int>(*character) : 0;
+}
+
+// The entry changed to `text` with the caret at `caret` (in UTF-16 units):
+// the entry as it must now show it.
+EMSCRIPTEN_KEEPALIVE const char* mensora_entry_edited(int page, int entry, const char* text, int caret)
+{
+    const EntryEdit edit = session->calculator.entryEdited(page, entry, {utf16(text), caret});
+    JsonWriter json;
+    writeEdit(json, edit);
+    return giveBack(json.text());
+}
+
+// A paste over the characters from `from` to `to`: the entry as it must
+// then show it, or null when the paste is refused (its message is in the
+// next state).
+EMSCRIPTEN_KEEPALIVE const char* mensora_entry_pasted(int page, int entry, int from, int to, const char* pasted)
+{
+    const std::optional<EntryEdit> edit = session->calculator.entryPasted(page, entry, from, to, utf16(pasted));
+    if (!edit)
+        return giveBack("null");
+    const EntryEdit shown = session->calculator.entryEdited(page, entry, *edit);
+    JsonWriter json;
+    writeEdit(json, shown);
+    return giveBack(json.text());
+}
+
+// The answer last shown, if the page still shows it: its page and the
+// title it was shown under, as {page, title: {text, disambiguation}}, or
+// null. The page then records it with mensora_record, giving the tab
+// caption and the title as it showed them.
+EMSCRIPTEN_KEEPALIVE const char* mensora_take_shown_answer()
+{
+    session->shown = session->calculator.takeShownAnswer();
+    if (!session->shown)
+        return giveBack("null");
+    const TranslatableText title = shownTitle(*session->shown->shape, session->shown->optionTicked);
+    JsonWriter json;
+    json.beginObject().field("page", session->shown->page);
+    json.key("title").beginObject().field("text", title.text).field("disambiguation", title.disambiguation).endObject();
+    json.endObject();
+    return giveBack(json.text());
+}
+
+// Adds the answer taken last to the tape. Returns {tape, archived}: the
+// tape's CSV text, to be stored, and the CSV lines of the records it has
+// no more room for, to be added to the archive (empty when none).
+EMSCRIPTEN_KEEPALIVE const char* mensora_record(const char* time, const char* tabCaption, const char* title)
+{
+    if (!session->shown)
+        return giveBack("null");
+    session->tape.push_back(tapeRecord(*session->shown, time, tabCaption, title));
+    session->shown.reset();
+    std::string archived;
+    while (session->tape.size() > tapeCapacity) {
+        archived += csvLine(session->tape.front(), session->laterColumns.size());
+        session->tape.pop_front();
+    }
+    JsonWriter json;
+    json.beginObject().field("tape", mensora_tape_csv()).field("archived", archived).endObject();
+    return giveBack(json.text());
+}
+
+// Takes the tape's stored CSV text; the records beyond the capacity are
+// given back as CSV lines for the archive, as with mensora_record.
+EMSCRIPTEN_KEEPALIVE const char* mensora_tape_load(const char* csv)
+{
+    session->tape.clear();
+    session->laterColumns.clear();
+    std::string archived;
+    if (std::optional<ReadTape> read = readTape(csv)) {
+        session->laterColumns = read->laterColumns;
+        session->tape.assign(read->records.begin(), read->records.end());
+        while (session->tape.size() > tapeCapacity) {
+            archived += csvLine(session->tape.front(), session->laterColumns.size());
+            session->tape.pop_front();
+        }
+    }
+    return giveBack(archived);
+}
+
+EMSCRIPTEN_KEEPALIVE void mensora_tape_clear() { session->tape.clear(); }
+
+// The tape as its file holds it.
+EMSCRIPTEN_KEEPALIVE const char* mensora_tape_csv()
+{
+    return giveBack(csvText(tapeRecords(), session->laterColumns));
+}
+
+// The tape as a pupil writes it, with the page's decimal mark.
+EMSCRIPTEN_KEEPALIVE const char* mensora_tape_plain()
+{
+    return giveBack(plainText(tapeRecords(), session->calculator.decimalMark()));
+}
+
+// Each record's lines, as the Working window lists them: [[line, ...], ...].
+EMSCRIPTEN_KEEPALIVE const char* mensora_tape_lines()
+{
+    JsonWriter json;
+    writeRecordLines(json, session->calculator.decimalMark());
+    return giveBack(json.text());
+}
+
+} // extern "C"

@@ -1,0 +1,653 @@
+// The browser page: the window's controls, built from data.js, bound to the
+// model in mensora_core.js. As in the window, every user event goes into
+// the model, and the page then mirrors the model's view-state; it keeps no
+// second copy of it.
+"use strict";
+
+(function () {
+  const data = MENSORA_DATA;
+  const storageKeys = { decimals: "mensora.decimals", tape: "mensora.tape", archive: "mensora.tape.archive" };
+  const languages = ["en", "de", "fr", "es"];
+  const aboutPage = 4;
+
+  // The language: ?lang= first, then the browser's languages, then English.
+  function chooseLanguage() {
+    const requested = new URLSearchParams(location.search).get("lang");
+    const wanted = (requested ? [requested] : []).concat(navigator.languages || [navigator.language || "en"]);
+    for (const code of wanted) {
+      const language = String(code).split(/[-_]/)[0].toLowerCase();
+      if (languages.includes(language)) return language;
+    }
+    return "en";
+  }
+  const language = chooseLanguage();
+  let catalogue = {};
+
+  function tr(context, source, disambiguation) {
+    const shown = catalogue[context + "\u0004" + source + "\u0004" + (disambiguation || "")];
+    return shown === undefined ? source : shown;
+  }
+  // A page's text: filed under the page, or under "Shapes" where pages share it.
+  function pageText(context, source, disambiguation) {
+    const shown = tr(context, source, disambiguation);
+    return shown !== source ? shown : tr("Shapes", source, disambiguation);
+  }
+
+  // Writes a caption with "&" accelerators into `element`: the letter after
+  // a single "&" underlined and returned, "&&" shown as "&".
+  function setCaption(element, caption) {
+    element.textContent = "";
+    let accelerator = "";
+    let plain = "";
+    for (let i = 0; i < caption.length; ++i) {
+      if (caption[i] === "&" && i + 1 < caption.length) {
+        ++i;
+        if (caption[i] !== "&" && !accelerator) {
+          element.append(plain);
+          plain = "";
+          const letter = document.createElement("u");
+          letter.className = "accel";
+          letter.textContent = caption[i];
+          element.append(letter);
+          accelerator = caption[i].toLowerCase();
+          continue;
+        }
+      }
+      plain += caption[i];
+    }
+    element.append(plain);
+    return accelerator;
+  }
+  function plainCaption(caption) {
+    return caption.replace(/&(.)/g, "$1");
+  }
+
+  function element(tag, properties, parent) {
+    const made = document.createElement(tag);
+    Object.assign(made, properties);
+    if (parent) parent.append(made);
+    return made;
+  }
+  function place(target, rect) {
+    target.style.left = rect[0] + "px";
+    target.style.top = rect[1] + "px";
+    target.style.width = rect[2] + "px";
+    target.style.height = rect[3] + "px";
+  }
+
+  let core = null;
+  const call = (name, returns, types, values) => core.ccall(name, returns, types, values);
+  const state = () => JSON.parse(call("mensora_state", "string", [], []));
+
+  // The controls of each calculator page, by role.
+  const pages = [];
+  let mirroring = false;
+  let messageOpen = false;
+
+  function buildPage(index) {
+    const definition = data.pages[index];
+    const names = definition.names;
+    const places = definition.places;
+    const sheet = document.getElementById("TabSheet" + (index + 1));
+    const context = definition.textContext;
+    const controls = { definition, sheet, entries: [], captions: [], items: [], pictures: [], options: [] };
+
+    function buildEntries() {
+      for (let entry = 0; entry < definition.entryCount; ++entry) {
+        const caption = element("label", { id: names.entryCaption + (entry + 1), className: "entry-caption" }, sheet);
+        place(caption, places.entryCaptions[entry]);
+        const input = element("input", {
+          id: names.entry + (entry + 1), className: "entry", type: "text", inputMode: "decimal",
+          autocomplete: "off", spellcheck: false, maxLength: definition.maxLength,
+        }, sheet);
+        caption.htmlFor = input.id;
+        if (definition.entryHint) input.title = pageText(context, definition.entryHint);
+        place(input, places.entries[entry]);
+        bindEntry(index, entry, input);
+        controls.entries.push(input);
+        controls.captions.push(caption);
+      }
+    }
+    function buildShapeList() {
+      const list = element("fieldset", { id: names.shapeList, className: "shape-list" }, sheet);
+      place(list, places.shapeList);
+      element("legend", { textContent: tr("mensora::PageBinding", "Shape") }, list);
+      list.title = tr("mensora::PageBinding", "Choose the shape to work out; the arrow keys move between shapes");
+      const top = 8, bottom = 4;
+      const slot = Math.floor((places.shapeList[3] - top - bottom) / definition.items.length);
+      definition.items.forEach((item, i) => {
+        const label = element("label", {}, list);
+        label.style.top = (top + i * slot + Math.floor((slot - 17) / 2)) + "px";
+        const radio = element("input", { type: "radio", name: names.shapeList, id: names.shapeList + "Item" + i, value: String(i) }, label);
+        label.append(pageText(context, item));
+        bindShapeItem(index, i, radio, label);
+        controls.items.push(radio);
+      });
+    }
+    if (definition.shapeListFirstInTabOrder) {
+      buildShapeList();
+      buildEntries();
+    } else {
+      buildEntries();
+      buildShapeList();
+    }
+    definition.options.forEach((option, i) => {
+      const label = element("label", { id: option.name, className: "option" }, sheet);
+      place(label, option.place);
+      const box = element("input", { type: "checkbox", id: option.name + "Box" }, label);
+      label.append(pageText(context, option.caption));
+      box.addEventListener("click", (event) => {
+        event.preventDefault();
+        act(() => call("mensora_option_clicked", null, ["number", "number"], [index, i]));
+      });
+      controls.options.push(box);
+    });
+
+    const descriptionPanel = element("div", { id: names.descriptionPanel, className: "raised description-panel" }, sheet);
+    place(descriptionPanel, places.descriptionPanel);
+    controls.description = element("div", { id: names.description, className: "description" }, descriptionPanel);
+    controls.description.setAttribute("aria-label", tr("mensora::PageBinding", "About the shape"));
+    place(controls.description, places.description);
+    controls.description.addEventListener("mousedown", (event) => {
+      event.preventDefault();
+      act(() => call("mensora_description_pressed", null, ["number"], [index]));
+    });
+
+    const frame = element("div", { id: names.frame, className: "frame" }, sheet);
+    place(frame, places.frame);
+    frame.setAttribute("aria-hidden", "true");
+    for (const picture of definition.pictures) {
+      const image = element("img", { id: picture.name, className: "picture " + picture.fit, hidden: true }, sheet);
+      image.alt = pageText(context, picture.text);
+      image.title = picture.text.startsWith("Formula")
+        ? tr("mensora::PageBinding", "How the answer is worked out from the measures")
+        : tr("mensora::PageBinding", "The shape with its measures marked by their letters");
+      place(image, picture.place);
+      image.dataset.file = picture.file;
+      controls.pictures.push(image);
+    }
+    const answerCaption = element("div", { id: names.answerCaption, className: "answer-caption" }, sheet);
+    place(answerCaption, places.answerCaption);
+    answerCaption.textContent = pageText(context, definition.answerCaption);
+    controls.answer = element("output", { id: names.answer, className: "answer" }, sheet);
+    controls.answer.setAttribute("role", "status");
+    controls.answer.setAttribute("aria-live", "polite");
+    controls.answer.setAttribute("aria-label", tr("mensora::PageBinding", "Answer"));
+    controls.answer.style.fontSize = definition.answerPixelHeight + "px";
+    place(controls.answer, places.answer);
+    for (const note of definition.notes) {
+      const label = element("div", { id: note.name, className: "note" + (note.family === "Symbol" ? " symbol" : "") }, sheet);
+      label.textContent = withDecimalMark(note.text);
+      label.style.fontSize = note.pixelHeight + "px";
+      label.style.textAlign = note.alignRight ? "right" : "left";
+      place(label, note.place);
+    }
+    controls.calculate = button(names.calculateButton, definition.calculateCaption, places.calculateButton,
+      tr("mensora::PageBinding", "Work out the answer"), () => call("mensora_calculate", null, ["number"], [index]));
+    if (definition.calculateHint) controls.calculate.title = pageText(context, definition.calculateHint);
+    controls.clear = button(names.clearButton, definition.clearCaption, places.clearButton,
+      tr("mensora::PageBinding", "Empty the entries and the answer"), () => call("mensora_clear", null, ["number"], [index]));
+    const titlePanel = element("div", { id: names.titlePanel, className: "raised title-panel" }, sheet);
+    place(titlePanel, places.titlePanel);
+    controls.title = element("div", { id: names.title, className: "title" }, titlePanel);
+    place(controls.title, places.title);
+
+    function button(id, caption, rect, description, work) {
+      const made = element("button", { id, type: "button", tabIndex: -1 }, sheet);
+      made.accessKey = setCaption(made, pageText(context, caption));
+      made.setAttribute("aria-description", description);
+      place(made, rect);
+      // The button takes no focus: the model says where the focus goes.
+      made.addEventListener("mousedown", (event) => event.preventDefault());
+      made.addEventListener("click", () => act(work));
+      return made;
+    }
+    pages[index] = controls;
+  }
+
+  // Mouse and keys on a shape item: a press, then a release, as the window
+  // sees them; the arrow keys select without a release.
+  function bindShapeItem(page, index, radio, label) {
+    let pressed = false;
+    const press = (event) => {
+      if (event.button !== 0 && event.button !== 2) return;
+      event.preventDefault();
+      pressed = true;
+      act(() => call("mensora_shape_button_pressed", null, ["number", "number"], [page, index]));
+    };
+    const release = (event) => {
+      if (!pressed) return;
+      pressed = false;
+      event.preventDefault();
+      act(() => call("mensora_shape_button_released", null, ["number", "number", "number"], [page, index, event.button === 0 ? 1 : 0]));
+    };
+    for (const target of [radio, label]) {
+      target.addEventListener("mousedown", press);
+      target.addEventListener("mouseup", release);
+    }
+    label.addEventListener("click", (event) => event.preventDefault());
+    radio.addEventListener("change", () => {
+      if (!mirroring) act(() => call("mensora_shape_key_selected", null, ["number", "number"], [page, index]));
+    });
+  }
+
+  // Typing, deleting and pasting, each through the model's entry rules.
+  function bindEntry(page, entry, input) {
+    input.addEventListener("beforeinput", (event) => {
+      const from = input.selectionStart;
+      const to = input.selectionEnd;
+      if (event.inputType === "insertFromPaste" || event.inputType === "insertFromDrop" || event.inputType === "insertReplacementText") {
+        event.preventDefault();
+        const pasted = event.dataTransfer ? event.dataTransfer.getData("text/plain") : event.data || "";
+        paste(page, entry, input, from, to, pasted);
+        return;
+      }
+      if (event.inputType !== "insertText" || event.data === null) return;
+      event.preventDefault();
+      let text = input.value;
+      let caret = from;
+      let end = to;
+      for (const typed of event.data) {
+        const code = call("mensora_typed_character", "number", ["number", "string"], [typed.charCodeAt(0), text]);
+        if (!code || text.length - (end - caret) >= input.maxLength) continue;
+        text = text.slice(0, caret) + String.fromCharCode(code) + text.slice(end);
+        caret += 1;
+        end = caret;
+        edited(page, entry, input, text, caret);
+        text = input.value;
+        caret = input.selectionStart;
+        end = caret;
+      }
+    });
+    input.addEventListener("input", () => edited(page, entry, input, input.value, input.selectionStart));
+    input.addEventListener("keydown", (event) => {
+      if (event.key === "Enter") event.preventDefault(); // Enter does nothing in an entry
+    });
+    // The focus that a closing box hands back is not the user's move: the
+    // model then says where it goes.
+    input.addEventListener("focus", () => {
+      if (!mirroring && !messageOpen) act(() => call("mensora_focus_moved", null, ["number", "string", "number"], [page, "entry", entry]));
+    });
+  }
+
+  function edited(page, entry, input, text, caret) {
+    const edit = JSON.parse(call("mensora_entry_edited", "string", ["number", "number", "string", "number"], [page, entry, text, caret]));
+    input.value = edit.text;
+    input.setSelectionRange(edit.caret, edit.caret);
+  }
+
+  function paste(page, entry, input, from, to, pasted) {
+    act(() => {
+      const result = call("mensora_entry_pasted", "string", ["number", "number", "number", "number", "string"], [page, entry, from, to, pasted]);
+      const edit = JSON.parse(result);
+      if (edit) {
+        input.value = edit.text;
+        input.setSelectionRange(edit.caret, edit.caret);
+      }
+    });
+  }
+
+  function withDecimalMark(text) {
+    return call("mensora_with_decimal_mark", "string", ["string"], [text]);
+  }
+
+  // Runs a model operation, then shows what it asked for.
+  function act(work) {
+    work();
+    mirror();
+  }
+
+  function mirror() {
+    const now = state();
+    mirroring = true;
+    for (const item of decimalItems) item.setAttribute("aria-checked", String(Number(item.dataset.count) === now.decimals));
+    now.pages.forEach((view, index) => {
+      // A page whose view did not change keeps its controls as they are.
+      const shown = JSON.stringify(view);
+      if (pages[index].shown === shown) return;
+      pages[index].shown = shown;
+      mirrorPage(pages[index], view);
+    });
+    mirroring = false;
+    recordShownAnswer();
+    if (now.messages.length) {
+      showMessages(now.messages, giveFocusBack);
+      return;
+    }
+    moveFocus(now);
+  }
+
+  function mirrorPage(controls, view) {
+    const definition = controls.definition;
+    const context = definition.textContext;
+    controls.items.forEach((radio, i) => { radio.checked = i === view.selectedIndex; });
+    controls.entries.forEach((input, i) => {
+      const entry = view.entries[i];
+      if (input.value !== entry.text) input.value = entry.text;
+      input.hidden = !entry.visible;
+      controls.captions[i].hidden = !entry.visible;
+      controls.captions[i].textContent = view.captions[i] ? pageText(context, view.captions[i]) : "";
+    });
+    controls.title.textContent = view.title.text ? pageText(context, view.title.text, view.title.disambiguation) : "";
+    if (controls.answer.value !== view.answer) controls.answer.value = view.answer;
+    controls.description.textContent = view.description ? pageText(context, view.description).replace(/\r/g, "\n") : "";
+    controls.pictures.forEach((image, i) => {
+      const visible = view.pictureVisible[i];
+      // A picture loads when its shape is first shown.
+      if (visible && !image.getAttribute("src")) {
+        const file = "pictures/" + image.dataset.file;
+        image.srcset = file + " 1x, " + file.replace(/\.(\w+)$/, "@2x.$1") + " 2x";
+        image.src = file;
+      }
+      image.hidden = !visible;
+    });
+    controls.options.forEach((box, i) => {
+      box.checked = view.optionChecked[i];
+      box.parentElement.hidden = !view.optionVisible[i];
+    });
+  }
+
+  function moveFocus(now) {
+    if (now.activePage === aboutPage || now.focus.page < 0 || messageOpen) return;
+    const controls = pages[now.focus.page];
+    let target = null;
+    switch (now.focus.role) {
+      case "entry": target = controls.entries[now.focus.index]; break;
+      case "shapeList": target = controls.items.find((radio) => radio.checked) || controls.items[0]; break;
+      case "option": target = controls.options[now.focus.index]; break;
+      default: break;
+    }
+    if (target && document.activeElement !== target) {
+      mirroring = true;
+      target.focus();
+      mirroring = false;
+    }
+    return target;
+  }
+
+  // After a box: the focus where the model has it. The focus that the
+  // closing box handed back leaves an entry without a caret for the keys,
+  // so it is taken away and given again.
+  function giveFocusBack() {
+    const target = moveFocus(state());
+    if (target && document.activeElement === target) {
+      mirroring = true;
+      target.blur();
+      target.focus();
+      mirroring = false;
+    }
+  }
+
+  // The boxes a model operation asked for, one after the other; `done`
+  // runs when the last is closed.
+  function showMessages(messages, done) {
+    const box = document.getElementById("MessageBox");
+    const [message, ...rest] = messages;
+    const context = data.pages[state().activePage] ? data.pages[state().activePage].textContext : "Shapes";
+    const information = message.kind === "information";
+    box.className = message.kind;
+    document.getElementById("MessageCaption").textContent = information
+      ? tr("mensora::MessageBoxes", "Information") : data.identity.application + " v" + data.identity.version;
+    document.getElementById("MessageText").textContent = information
+      ? pageText(context, message.text)
+      : call("mensora_with_full_stop", "string", ["string"], [pageText("Messages", message.text)]);
+    messageOpen = true;
+    box.addEventListener("close", () => {
+      messageOpen = false;
+      if (rest.length) showMessages(rest, done);
+      else done();
+    }, { once: true });
+    box.showModal();
+    document.getElementById("MessageOK").focus();
+  }
+  function bindMessageBox() {
+    const box = document.getElementById("MessageBox");
+    document.getElementById("MessageOK").addEventListener("click", () => box.close());
+  }
+
+  // The tape: the records in the browser's storage, the newest 1,000 of
+  // them; older ones go into the archive beside it.
+  function storeArchived(archived) {
+    if (!archived) return;
+    const kept = localStorage.getItem(storageKeys.archive) || "time,page,shape,measures,decimals,answer,working\r\n";
+    localStorage.setItem(storageKeys.archive, kept + archived);
+  }
+  function localTime() {
+    const now = new Date();
+    const two = (n) => String(Math.abs(n)).padStart(2, "0");
+    const offset = -now.getTimezoneOffset();
+    return now.getFullYear() + "-" + two(now.getMonth() + 1) + "-" + two(now.getDate()) + "T" + two(now.getHours()) + ":"
+      + two(now.getMinutes()) + ":" + two(now.getSeconds()) + (offset < 0 ? "-" : "+") + two(Math.trunc(offset / 60)) + ":" + two(offset % 60);
+  }
+  function recordShownAnswer() {
+    const shown = JSON.parse(call("mensora_take_shown_answer", "string", [], []));
+    if (!shown) return;
+    const definition = data.pages[shown.page];
+    const title = pageText(definition.textContext, shown.title.text, shown.title.disambiguation);
+    const result = JSON.parse(call("mensora_record", "string", ["string", "string", "string"], [localTime(), tabCaptions[shown.page], title]));
+    localStorage.setItem(storageKeys.tape, result.tape);
+    storeArchived(result.archived);
+    if (document.getElementById("WorkingForm").open) showRecords();
+  }
+
+  function showRecords() {
+    const list = document.getElementById("WorkingRecords");
+    list.textContent = "";
+    for (const lines of JSON.parse(call("mensora_tape_lines", "string", [], []))) element("li", { textContent: lines.join("\n") }, list);
+    list.scrollTop = list.scrollHeight;
+    const note = document.getElementById("WorkingArchiveNote");
+    note.hidden = !localStorage.getItem(storageKeys.archive);
+    note.textContent = tr("mensora::Tape", "Older records are kept in %1.").replace("%1", "localStorage \u201c" + storageKeys.archive + "\u201d");
+  }
+
+  function download(name, text, type) {
+    const link = element("a", { download: name, href: URL.createObjectURL(new Blob([text], { type })) });
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  }
+
+  function bindWorking() {
+    const form = document.getElementById("WorkingForm");
+    document.getElementById("Working1").addEventListener("click", () => {
+      showRecords();
+      form.showModal();
+    });
+    document.getElementById("CopyWorking").addEventListener("click", () => {
+      navigator.clipboard.writeText(call("mensora_tape_plain", "string", [], []));
+    });
+    const save = document.getElementById("SaveWorkingDialog");
+    document.getElementById("SaveWorking").addEventListener("click", () => save.showModal());
+    save.addEventListener("close", () => {
+      const base = tr("mensora::WorkingForm", "/working").replace(/^\//, "");
+      if (save.returnValue === "csv") download(base + ".csv", call("mensora_tape_csv", "string", [], []), "text/csv");
+      if (save.returnValue === "txt") download(base + ".txt", call("mensora_tape_plain", "string", [], []), "text/plain");
+      save.returnValue = "";
+    });
+    document.getElementById("PrintWorking").addEventListener("click", () => window.print());
+    document.getElementById("ClearWorking").addEventListener("click", () => {
+      if (!window.confirm(tr("mensora::WorkingForm", "Clear the tape? Every record of the working is removed."))) return;
+      call("mensora_tape_clear", null, [], []);
+      localStorage.setItem(storageKeys.tape, call("mensora_tape_csv", "string", [], []));
+      showRecords();
+    });
+  }
+
+  // The decimal menu: its items DP0 to DP10, checked as the model says.
+  const decimalItems = [];
+  const decimalCaptions = ["  &No Decimal point"].concat(
+    Array.from({ length: 9 }, (_, i) => "  &" + (i + 1) + " decimal point"), ["1&0 decmial point"]);
+  function bindMenus() {
+    const opener = document.getElementById("Defaults1");
+    const menu = document.getElementById("DecimalMenu");
+    const close = () => { menu.hidden = true; opener.setAttribute("aria-expanded", "false"); };
+    decimalCaptions.forEach((caption, count) => {
+      const item = element("button", { id: "DP" + count, type: "button" }, menu);
+      item.setAttribute("role", "menuitemcheckbox");
+      item.dataset.count = String(count);
+      setCaption(item, tr("mensora::MainMenu", caption));
+      item.addEventListener("click", () => {
+        close();
+        localStorage.setItem(storageKeys.decimals, String(count));
+        act(() => call("mensora_choose_decimals", null, ["number"], [count]));
+      });
+      decimalItems.push(item);
+    });
+    opener.addEventListener("click", () => {
+      const opening = menu.hidden;
+      menu.hidden = !opening;
+      opener.setAttribute("aria-expanded", String(opening));
+      if (opening) (decimalItems.find((item) => item.getAttribute("aria-checked") === "true") || decimalItems[0]).focus();
+    });
+    menu.addEventListener("keydown", (event) => {
+      const at = decimalItems.indexOf(document.activeElement);
+      if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+        event.preventDefault();
+        decimalItems[(at + (event.key === "ArrowDown" ? 1 : decimalItems.length - 1)) % decimalItems.length].focus();
+      } else if (event.key === "Escape") {
+        close();
+        opener.focus();
+      }
+    });
+    document.addEventListener("mousedown", (event) => {
+      if (!menu.hidden && !menu.contains(event.target) && event.target !== opener) close();
+    });
+    const help = document.getElementById("HelpForm");
+    const showHelp = () => {
+      help.showModal();
+      document.getElementById("HelpForm-OKButton").focus();
+    };
+    document.getElementById("Help1").addEventListener("click", showHelp);
+    document.addEventListener("keydown", (event) => {
+      if (event.key === "F1") {
+        event.preventDefault();
+        if (!help.open) showHelp();
+      }
+      // Alt and the underlined letter open a menu, as in the window.
+      if (event.altKey && !event.ctrlKey && event.key.length === 1) {
+        for (const id of ["Defaults1", "Working1"]) {
+          const target = document.getElementById(id);
+          if (target.dataset.accelerator === event.key.toLowerCase()) {
+            event.preventDefault();
+            target.click();
+          }
+        }
+      }
+    });
+    // No control is bound to Escape: the help closes with OK only.
+    help.addEventListener("cancel", (event) => event.preventDefault());
+    help.addEventListener("close", giveFocusBack);
+    document.getElementById("WorkingForm").addEventListener("close", giveFocusBack);
+  }
+
+  // The tabs: the five sheets, the About page last.
+  const tabCaptions = [];
+  function bindTabs() {
+    const captions = ["    Circum&ference && Diameter   ", "     Area     ", "     Surfa&ce Area     ", "     Volume     ",
+      "     About the Author     "];
+    const list = document.getElementById("PageTabs");
+    const sheets = captions.map((_, i) => document.getElementById("TabSheet" + (i + 1)));
+    const tabs = captions.map((caption, i) => {
+      tabCaptions.push(tr("mensora::MainForm", caption));
+      const tab = element("button", { id: "TabSheet" + (i + 1) + "Tab", type: "button" }, list);
+      tab.setAttribute("role", "tab");
+      tab.setAttribute("aria-controls", sheets[i].id);
+      sheets[i].setAttribute("aria-labelledby", tab.id);
+      tab.accessKey = setCaption(tab, tabCaptions[i]);
+      tab.addEventListener("click", () => choose(i));
+      return tab;
+    });
+    function choose(page) {
+      tabs.forEach((tab, i) => {
+        tab.setAttribute("aria-selected", String(i === page));
+        tab.tabIndex = i === page ? 0 : -1;
+        sheets[i].hidden = i !== page;
+      });
+      act(() => call("mensora_page_control_change", null, ["number"], [page]));
+    }
+    list.addEventListener("keydown", (event) => {
+      const at = tabs.indexOf(document.activeElement);
+      if (at < 0 || (event.key !== "ArrowRight" && event.key !== "ArrowLeft")) return;
+      const next = (at + (event.key === "ArrowRight" ? 1 : tabs.length - 1)) % tabs.length;
+      choose(next);
+      tabs[next].focus();
+    });
+    tabs.forEach((tab, i) => {
+      tab.setAttribute("aria-selected", String(i === 0));
+      tab.tabIndex = i === 0 ? 0 : -1;
+    });
+  }
+
+  // Fixed texts: data-text="context|source" and data-alt, data-title, data-label.
+  function translateFixedTexts() {
+    document.documentElement.lang = language;
+    for (const target of document.querySelectorAll("[data-text]")) {
+      const [context, source] = target.dataset.text.split("|");
+      const accelerator = setCaption(target, tr(context, source));
+      if (accelerator) target.dataset.accelerator = accelerator;
+      // The menu bar's letters are taken below, as the window's menus take them.
+      if (accelerator && target.tagName === "BUTTON" && target.getAttribute("role") !== "menuitem") target.accessKey = accelerator;
+    }
+    for (const [attribute, property] of [["data-alt", "alt"], ["data-title", "title"], ["data-label", "aria-label"]]) {
+      for (const target of document.querySelectorAll("[" + attribute + "]")) {
+        const [context, source] = target.getAttribute(attribute).split("|");
+        target.setAttribute(property, tr(context, source));
+      }
+    }
+    const identity = data.identity;
+    const titleWithVersion = identity.application + " v" + identity.version;
+    document.title = titleWithVersion;
+    document.getElementById("TitleCaption").textContent = identity.application;
+    document.getElementById("Label6").textContent = identity.organisation;
+    document.getElementById("HelpForm-Label3").textContent = titleWithVersion;
+    document.getElementById("HelpForm-Label2").textContent = tr("mensora::HelpForm", "By %1").replace("%1", identity.organisation);
+    const helpLines = ["", "There are Four sections to choose from;", "Circle, Area, Surface Area and Volume.", "",
+      "For the calculations used in this program \"Pi\" has", "been rounded off to 10 decimal places.", "",
+      "Don't forget, this is only to be used as a leaning guide,", "not to be used solely for homework maths, so no cheating.", "",
+      "Please NOTE, I am NOT a maths teacher,", "so I will be pleased for any feedback if and", "when errors are found..."];
+    document.getElementById("HelpForm-Memo2").textContent = helpLines.map((line) => (line ? tr("mensora::HelpForm", line) : "")).join("\n");
+    document.getElementById("HelpForm-Memo2").addEventListener("mousedown", (event) => {
+      event.preventDefault();
+      document.getElementById("HelpForm-OKButton").focus();
+    });
+    for (const link of document.querySelectorAll(".link")) link.setAttribute("aria-description", tr("mensora::AboutPage", "Link"));
+    const body = ["Please send me free updates of Mensora as they are developed.", "",
+      "Where on the planet do you live, and where did you download Mensora from?", ""]
+      .map((line) => (line ? tr("mensora::AboutPage", line) : ""));
+    const mail = document.getElementById("OxUrlLabel2");
+    mail.href = "mailto:help@quillon.example?subject=" + encodeURIComponent(titleWithVersion) + "&body=" + encodeURIComponent(body.join("\r\n"));
+  }
+
+  function storedDecimals() {
+    const stored = Number.parseInt(localStorage.getItem(storageKeys.decimals) || "0", 10);
+    return Number.isInteger(stored) && stored >= 0 && stored <= 10 ? stored : 0;
+  }
+
+  // A language's texts, from a script of their own; English needs none.
+  function loadTexts() {
+    if (language === "en") return Promise.resolve({});
+    return new Promise((resolve, reject) => {
+      const script = element("script", { src: "texts-" + language + ".js" });
+      script.onload = () => resolve(MENSORA_TEXTS);
+      script.onerror = reject;
+      document.head.append(script);
+    });
+  }
+
+  Promise.all([createMensoraCore(), loadTexts()]).then(([module, texts]) => {
+    catalogue = texts;
+    core = module;
+    call("mensora_start", null, ["number", "number"], [storedDecimals(), language === "en" ? 0 : 1]);
+    storeArchived(call("mensora_tape_load", "string", ["string"], [localStorage.getItem(storageKeys.tape) || ""]));
+    translateFixedTexts();
+    bindTabs();
+    bindMenus();
+    bindWorking();
+    bindMessageBox();
+    data.pages.forEach((_, index) => buildPage(index));
+    act(() => call("mensora_form_activate", null, [], []));
+    const form = document.getElementById("TMainForm");
+    form.removeAttribute("aria-busy");
+    form.dataset.ready = "true";
+    performance.mark("mensora-ready");
+  });
+})();

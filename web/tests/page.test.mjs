@@ -1,0 +1,258 @@
+// The page in a real browser: the answers and messages of each page, each
+// language, the tape across a reload, and no request beyond the folder.
+import { test, before, after, beforeEach } from "node:test";
+import assert from "node:assert/strict";
+import { openBrowser, openPage, pageUrl, siteFolder } from "./browser.mjs";
+import { pathToFileURL } from "node:url";
+import { readFileSync } from "node:fs";
+
+let browser;
+let page;
+before(async () => {
+  browser = await openBrowser();
+});
+after(async () => {
+  await browser.close();
+});
+beforeEach(async () => {
+  page = await openPage(browser);
+  await page.evaluate(() => localStorage.clear());
+  page = await openPage(browser);
+  page.setDefaultTimeout(5000);
+});
+
+const tabs = ["TabSheet1Tab", "TabSheet2Tab", "TabSheet3Tab", "TabSheet4Tab"];
+const lists = ["CIRC", "GOA", "GOSA", "GOV"];
+const entries = ["CIRCInput", "GOAinput", "GOSAinput", "GOVinput"];
+const answers = ["CIRCAnswer", "GOAanswer", "GOSAanswer", "GOVanswer"];
+const calculateButtons = ["CalcButtonCirc", "CalcButtonArea", "CalcButtonSArea", "CalcButtonVolume"];
+
+async function chooseDecimals(count) {
+  await page.click("#Defaults1");
+  await page.click(`#DP${count}`);
+}
+
+async function pickShape(pageIndex, shape) {
+  await page.click(`#${tabs[pageIndex]}`);
+  await page.click(`#${lists[pageIndex]}Item${shape}`);
+}
+
+// Types each entry's text key by key, as a pupil does.
+async function typeEntries(pageIndex, texts) {
+  for (let i = 0; i < texts.length; ++i) {
+    if (!texts[i]) continue;
+    await page.focus(`#${entries[pageIndex]}${i + 1}`);
+    await page.keyboard.type(texts[i]);
+  }
+}
+
+async function calculate(pageIndex) {
+  await page.click(`#${calculateButtons[pageIndex]}`);
+}
+
+const focusedId = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+const answerOf = (pageIndex) => page.$eval(`#${answers[pageIndex]}`, (answer) => answer.value);
+
+// page, shape, typed texts, decimals, answer; or the message and the entry
+// that then has the focus.
+const calculations = [
+  { name: "circumference", page: 0, shape: 0, typed: ["2.5"], decimals: 2, answer: "15.71" },
+  { name: "diameter, ten places", page: 0, shape: 1, typed: ["10"], decimals: 10, answer: "3.1830988618" },
+  { name: "circumference, no places", page: 0, shape: 0, typed: ["1"], decimals: 0, answer: " 6" },
+  { name: "no radius", page: 0, shape: 0, typed: [""], decimals: 2, message: "Please input the length of the radius!", focus: "CIRCInput1" },
+  { name: "circle area, largest", page: 1, shape: 0, typed: ["9999999999"], decimals: 2, answer: "314159265297168138000.00" },
+  { name: "sector", page: 1, shape: 1, typed: ["45", "10"], decimals: 2, answer: "39.27" },
+  { name: "trapezium", page: 1, shape: 7, typed: ["2", "4", "3"], decimals: 2, answer: "9.00" },
+  { name: "torus area, ten places", page: 1, shape: 9, typed: ["1", "3"], decimals: 10, answer: "19.7392088023" },
+  { name: "no trapezium height", page: 1, shape: 7, typed: ["1", "2", ""], decimals: 2, message: "Please input the perpendicular height!", focus: "GOAinput3" },
+  { name: "cuboid surface", page: 2, shape: 1, typed: ["2", "3", "4"], decimals: 2, answer: "52.00" },
+  { name: "sphere surface, ten places", page: 2, shape: 5, typed: ["100"], decimals: 10, answer: "125663.7061440000" },
+  { name: "pyramid surface", page: 2, shape: 3, typed: ["2", "3"], decimals: 2, answer: "16.65" },
+  { name: "no cuboid breadth", page: 2, shape: 1, typed: ["7", "7", ""], decimals: 2, message: "Please input the breadth of the base!", focus: "GOSAinput3" },
+  { name: "cone volume", page: 3, shape: 6, typed: ["3", "4"], decimals: 2, answer: "37.70" },
+  { name: "sphere volume, largest", page: 3, shape: 5, typed: ["9999999999"], decimals: 2, answer: "4188790203543362930000000000000.00" },
+  { name: "cylinder grouping", page: 3, shape: 4, typed: ["45842842", "54837"], decimals: 2, answer: "362048395802436698000.00" },
+  { name: "no cuboid length", page: 3, shape: 1, typed: ["2", "", "4"], decimals: 2, message: "Please input the length of the base!", focus: "GOVinput2" },
+];
+
+for (const row of calculations) {
+  test(`calculation: ${row.name}`, async () => {
+    await pickShape(row.page, row.shape);
+    await typeEntries(row.page, row.typed);
+    // A decimal choice works the page out again, and so shows a missing
+    // measure's message too.
+    if (!row.message) await chooseDecimals(row.decimals);
+    await calculate(row.page);
+    if (row.message) {
+      await page.waitForSelector("#MessageBox[open]");
+      assert.equal(await page.textContent("#MessageCaption"), "Information");
+      assert.equal(await page.textContent("#MessageText"), row.message);
+      await page.click("#MessageOK");
+      assert.equal(await focusedId(), row.focus);
+      assert.equal(await answerOf(row.page), "");
+    } else {
+      assert.equal(await answerOf(row.page), row.answer);
+      assert.equal(await focusedId(), `${entries[row.page]}1`);
+    }
+  });
+}
+
+test("a decimal choice works the answer out again and is kept for the next visit", async () => {
+  await typeEntries(0, ["2.5"]);
+  await calculate(0);
+  assert.equal(await answerOf(0), "16");
+  await chooseDecimals(3);
+  assert.equal(await answerOf(0), "15.708");
+  assert.equal(await page.getAttribute("#DP3", "aria-checked"), "true");
+  page = await openPage(browser);
+  assert.equal(await page.getAttribute("#DP3", "aria-checked"), "true");
+  await typeEntries(0, ["1"]);
+  await calculate(0);
+  assert.equal(await answerOf(0), "6.283");
+});
+
+test("keys pass the entry rules: a leading zero, a second point, letters", async () => {
+  await page.focus("#CIRCInput1");
+  await page.keyboard.type("0x1.5.0");
+  assert.equal(await page.inputValue("#CIRCInput1"), "1.50");
+  await page.keyboard.press("Home");
+  await page.keyboard.press("Delete");
+  assert.equal(await page.inputValue("#CIRCInput1"), ".50");
+});
+
+test("a paste that is no number is refused with its message", async () => {
+  await page.focus("#CIRCInput1");
+  await page.evaluate(() => {
+    const input = document.getElementById("CIRCInput1");
+    const pasted = new DataTransfer();
+    pasted.setData("text/plain", "abc");
+    input.dispatchEvent(new InputEvent("beforeinput", { inputType: "insertFromPaste", dataTransfer: pasted, cancelable: true, bubbles: true }));
+  });
+  await page.waitForSelector("#MessageBox[open]");
+  assert.equal(await page.textContent("#MessageText"), "The pasted text is not a number.");
+  await page.click("#MessageOK");
+  assert.equal(await page.inputValue("#CIRCInput1"), "");
+  assert.equal(await focusedId(), "CIRCInput1");
+});
+
+test("the cylinder's box: the total surface while ticked", async () => {
+  await pickShape(2, 4);
+  await typeEntries(2, ["2", "5"]);
+  await chooseDecimals(2);
+  await page.click("#WithEnds");
+  await calculate(2);
+  assert.equal(await answerOf(2), "87.96");
+});
+
+// The circumference for r = 2.5 at two places in each language: the
+// title, the tab, the message and the number as the language writes them.
+const languages = [
+  { lang: "en", typed: "2.5", answer: "15.71", title: "Circumference of a Circle", message: "Please input the length of the radius!" },
+  { lang: "de", typed: "2,5", answer: "15,71", title: "Umfang eines Kreises", message: "Bitte die Länge des Radius eingeben!" },
+  { lang: "fr", typed: "2,5", answer: "15,71", title: "Périmètre d'un cercle", message: "Veuillez saisir la longueur du rayon\u00a0!" },
+  { lang: "es", typed: "2.5", answer: "15,71", title: "Longitud de la circunferencia", message: "¡Introduce la longitud del radio!" },
+];
+
+for (const row of languages) {
+  test(`language ${row.lang}`, async () => {
+    page = await openPage(browser, `?lang=${row.lang}`);
+    assert.equal(await page.getAttribute("html", "lang"), row.lang);
+    assert.equal(await page.textContent("#name01"), row.title);
+    await calculate(0);
+    await page.waitForSelector("#MessageBox[open]");
+    assert.equal(await page.textContent("#MessageText"), row.message);
+    await page.click("#MessageOK");
+    await typeEntries(0, [row.typed]);
+    await chooseDecimals(2);
+    assert.equal(await answerOf(0), row.answer);
+  });
+}
+
+test("the tape keeps its records across a reload, and the working shows them", async () => {
+  await typeEntries(0, ["2.5"]);
+  await chooseDecimals(2);
+  await pickShape(1, 3);
+  await typeEntries(1, ["3"]);
+  await calculate(1);
+  page = await openPage(browser);
+  const stored = await page.evaluate(() => localStorage.getItem("mensora.tape"));
+  assert.match(stored, /^time,page,shape,measures,decimals,answer,working\r\n/);
+  assert.equal(stored.trim().split("\r\n").length, 3);
+  await page.click("#Working1");
+  const records = await page.$$eval("#WorkingRecords li", (items) => items.map((item) => item.textContent));
+  assert.deepEqual(records, [
+    "Circumference of a Circle\nr = 2.5\nπ × r × 2\n= 3.1415926536 × 2.5 × 2\n≈ 15.71",
+    "Area of a Square\na = 3\na × a\n= 3 × 3\n= 9.00",
+  ]);
+});
+
+test("the tape keeps the newest 1,000 records and moves older ones to the archive", async () => {
+  await page.evaluate(() => {
+    let csv = "time,page,shape,measures,decimals,answer,working\r\n";
+    for (let i = 0; i < 1000; ++i) csv += `2026-01-01T00:00:00+00:00,Area,Area of a Square,a = ${i + 1},0,1,a × a = 1\r\n`;
+    localStorage.setItem("mensora.tape", csv);
+  });
+  page = await openPage(browser);
+  await typeEntries(0, ["1"]);
+  await calculate(0);
+  const tape = await page.evaluate(() => localStorage.getItem("mensora.tape"));
+  const archive = await page.evaluate(() => localStorage.getItem("mensora.tape.archive"));
+  assert.equal(tape.trim().split("\r\n").length, 1001);
+  assert.match(tape, /a = 2,/);
+  assert.doesNotMatch(tape, /a = 1,/);
+  assert.equal(archive, "time,page,shape,measures,decimals,answer,working\r\n2026-01-01T00:00:00+00:00,Area,Area of a Square,a = 1,0,1,a × a = 1\r\n");
+});
+
+test("Help opens as a dialog and closes with OK only", async () => {
+  await page.keyboard.press("F1");
+  await page.waitForSelector("#HelpForm[open]");
+  assert.equal(await focusedId(), "HelpForm-OKButton");
+  await page.keyboard.press("Escape");
+  assert.ok(await page.$("#HelpForm[open]"));
+  await page.click("#HelpForm-OKButton");
+  assert.equal(await page.$("#HelpForm[open]"), null);
+});
+
+test("the controls carry the window's names", async () => {
+  for (const id of ["CIRCInput1", "GOAinput2", "CalcButtonArea", "GOVanswer", "DP3", "Working1", "GOAItem0", "HelpForm-Panel1",
+    "HelpForm-Image2", "OxUrlLabel1", "OxUrlLabel2"]) {
+    assert.equal(await page.$$eval(`[id="${id}"]`, (found) => found.length), 1, id);
+  }
+  assert.equal(await page.$$eval('input[name="GOA"]', (items) => items.length), 10);
+});
+
+test("no request leaves the page's folder", async () => {
+  for (let i = 0; i < 4; ++i) await page.click(`#${tabs[i]}`);
+  for (let shape = 0; shape < 10; ++shape) await page.click(`#GOVItem${shape}`);
+  await page.click("#TabSheet5Tab");
+  const folder = pathToFileURL(siteFolder).href + "/";
+  const outside = browser.requests.filter((url) => !url.startsWith(folder) && !url.startsWith("data:") && !url.startsWith("blob:"));
+  assert.deepEqual(outside, []);
+  assert.ok(browser.requests.some((url) => url === pageUrl()));
+});
+
+test("the accessibility tree: radios in a named group, labelled entries, the answer as a status", async () => {
+  const tree = await page.locator("#TabSheet1").ariaSnapshot();
+  for (const node of ['group "Shape"', 'radio "Circumference" [checked]', 'radio "Diameter"', 'textbox "r = length of radius"',
+    'status "Answer"', 'button "Calculate"', 'img "Formula: 2 pi r"']) {
+    assert.ok(tree.includes(node), `${node} in\n${tree}`);
+  }
+  await pickShape(1, 1);
+  const area = await page.locator("#TabSheet2").ariaSnapshot();
+  assert.ok(area.includes('textbox "a = angle of sector"') && area.includes('textbox "r = length of radius"'), area);
+});
+
+test("Save downloads the tape as CSV, as the tape file holds it, or as text", async () => {
+  await typeEntries(0, ["2.5"]);
+  await chooseDecimals(2);
+  await page.click("#Working1");
+  for (const [button, name, first] of [["#SaveCsv", "working.csv", "time,page,shape,measures,decimals,answer,working"],
+    ["#SaveText", "working.txt", "Circumference of a Circle"]]) {
+    await page.click("#SaveWorking");
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click(button)]);
+    assert.equal(download.suggestedFilename(), name);
+    const text = readFileSync(await download.path(), "utf8");
+    assert.equal(text.split(/\r?\n/)[0], first);
+    assert.match(text, /≈ 15\.71/);
+  }
+});
