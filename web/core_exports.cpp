@@ -72,33 +72,23 @@ std::string utf8(std::u16string_view text)
     return result;
 }
 
-// The box a model operation asked for, kept until the page has read the
-// state that follows the operation; the page shows it and then moves the
+// The boxes a model operation asked for, kept until the page has read the
+// state that follows the operation; the page shows them and then moves the
 // focus where the model put it.
-struct Message {
-    enum class Kind { Information, Error };
-    Kind kind;
+struct PendingMessage {
+    MessageKind kind;
     std::string text;
 };
 
-class PageMessages : public Messages {
-public:
-    void information(std::string_view text) override { pending.push_back({Message::Kind::Information, std::string(text)}); }
-    // Translated by the page, which then asks mensora_with_full_stop.
-    void error(std::string_view text) override { pending.push_back({Message::Kind::Error, std::string(text)}); }
-
-    std::vector<Message> pending;
-};
-
 struct Session {
-    PageMessages messages;
+    std::vector<PendingMessage> messages;
     Calculator calculator;
     std::optional<ShownAnswer> shown; // taken from the model, not yet recorded
     std::deque<TapeRecord> tape;
     std::vector<std::string> laterColumns;
 
     Session(int decimals, DecimalMark mark)
-        : calculator({std::begin(calculatorPages), std::end(calculatorPages)}, messages, decimals, mark)
+        : calculator({std::begin(calculatorPages), std::end(calculatorPages)}, decimals, mark)
     {
     }
 };
@@ -162,6 +152,17 @@ void writeRecordLines(JsonWriter& json, DecimalMark mark)
     json.endArray();
 }
 
+// A box the model asked for is shown once the page has read the state; the
+// model's focus moves at once, so the state the page reads is the one after
+// the box.
+void carryOut(const Outcome& outcome)
+{
+    if (outcome.message)
+        session->messages.push_back({outcome.message->kind, std::string(outcome.message->text)});
+    if (outcome.focus)
+        session->calculator.focusMoved(*outcome.focus);
+}
+
 std::vector<TapeRecord> tapeRecords()
 {
     return {session->tape.begin(), session->tape.end()};
@@ -221,15 +222,15 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_state()
     }
     json.endArray();
     json.key("messages").beginArray();
-    for (const Message& message : session->messages.pending) {
+    for (const PendingMessage& message : session->messages) {
         json.beginObject()
-            .field("kind", message.kind == Message::Kind::Information ? "information" : "error")
+            .field("kind", message.kind == MessageKind::Information ? "information" : "error")
             .field("text", message.text)
             .endObject();
     }
     json.endArray();
     json.endObject();
-    session->messages.pending.clear();
+    session->messages.clear();
     return giveBack(json.text());
 }
 
@@ -257,9 +258,9 @@ EMSCRIPTEN_KEEPALIVE void mensora_shape_button_released(int page, int index, int
 EMSCRIPTEN_KEEPALIVE void mensora_shape_key_selected(int page, int index) { session->calculator.shapeKeySelected(page, index); }
 EMSCRIPTEN_KEEPALIVE void mensora_description_pressed(int page) { session->calculator.descriptionPressed(page); }
 EMSCRIPTEN_KEEPALIVE void mensora_option_clicked(int page, int option) { session->calculator.optionClicked(page, option); }
-EMSCRIPTEN_KEEPALIVE void mensora_calculate(int page) { session->calculator.calculate(page); }
+EMSCRIPTEN_KEEPALIVE void mensora_calculate(int page) { carryOut(session->calculator.calculate(page)); }
 EMSCRIPTEN_KEEPALIVE void mensora_clear(int page) { session->calculator.clear(page); }
-EMSCRIPTEN_KEEPALIVE void mensora_choose_decimals(int decimals) { session->calculator.chooseDecimals(decimals); }
+EMSCRIPTEN_KEEPALIVE void mensora_choose_decimals(int decimals) { carryOut(session->calculator.chooseDecimals(decimals)); }
 
 // The character a key puts into an entry holding `text` (the whole text,
 // the selection included), or 0 when the key is refused.
@@ -284,10 +285,11 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_entry_edited(int page, int entry, const
 // next state).
 EMSCRIPTEN_KEEPALIVE const char* mensora_entry_pasted(int page, int entry, int from, int to, const char* pasted)
 {
-    const std::optional<EntryEdit> edit = session->calculator.entryPasted(page, entry, from, to, utf16(pasted));
-    if (!edit)
+    const PasteResult pastedResult = session->calculator.entryPasted(page, entry, from, to, utf16(pasted));
+    carryOut({.message = pastedResult.message});
+    if (!pastedResult.edit)
         return giveBack("null");
-    const EntryEdit shown = session->calculator.entryEdited(page, entry, *edit);
+    const EntryEdit shown = session->calculator.entryEdited(page, entry, *pastedResult.edit);
     JsonWriter json;
     writeEdit(json, shown);
     return giveBack(json.text());
@@ -295,17 +297,23 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_entry_pasted(int page, int entry, int f
 
 // The answer last shown, if the page still shows it: its page and the
 // title it was shown under, as {page, title: {text, disambiguation}}, or
-// null. The page then records it with mensora_record, giving the tab
-// caption and the title as it showed them.
+// null, with the words its record gives the option box, as
+// {text, disambiguation}. The page then records it with mensora_record,
+// giving the tab caption, the title and the option's words as it showed
+// them.
 EMSCRIPTEN_KEEPALIVE const char* mensora_take_shown_answer()
 {
     session->shown = session->calculator.takeShownAnswer();
     if (!session->shown)
         return giveBack("null");
-    const TranslatableText title = shownTitle(*session->shown->shape, session->shown->optionTicked);
+    const ShownAnswer& shown = *session->shown;
+    const TranslatableText title = shownTitle(*shown.shape, shown.optionTicked);
+    const TranslatableText option =
+        recordedOption(session->calculator.definition(shown.page), *shown.shape, shown.optionTicked);
     JsonWriter json;
-    json.beginObject().field("page", session->shown->page);
+    json.beginObject().field("page", shown.page);
     json.key("title").beginObject().field("text", title.text).field("disambiguation", title.disambiguation).endObject();
+    json.key("option").beginObject().field("text", option.text).field("disambiguation", option.disambiguation).endObject();
     json.endObject();
     return giveBack(json.text());
 }
@@ -313,11 +321,12 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_take_shown_answer()
 // Adds the answer taken last to the tape. Returns {tape, archived}: the
 // tape's CSV text, to be stored, and the CSV lines of the records it has
 // no more room for, to be added to the archive (empty when none).
-EMSCRIPTEN_KEEPALIVE const char* mensora_record(const char* time, const char* tabCaption, const char* title)
+EMSCRIPTEN_KEEPALIVE const char* mensora_record(const char* time, const char* tabCaption, const char* title,
+                                                 const char* option)
 {
     if (!session->shown)
         return giveBack("null");
-    session->tape.push_back(tapeRecord(*session->shown, time, tabCaption, title));
+    session->tape.push_back(tapeRecord(*session->shown, time, tabCaption, title, option));
     session->shown.reset();
     std::string archived;
     while (session->tape.size() > tapeCapacity) {

@@ -7,7 +7,7 @@
 //   mensora_web_data <source folder> <data.js> <application> <version> <organisation>
 
 #include "pages/calculator_pages.h"
-#include "shell/page_layout.h"
+#include "layouts/page_layout.h"
 #include "web/json_writer.h"
 
 #include <filesystem>

@@ -424,7 +424,8 @@
     if (!shown) return;
     const definition = data.pages[shown.page];
     const title = pageText(definition.textContext, shown.title.text, shown.title.disambiguation);
-    const result = JSON.parse(call("mensora_record", "string", ["string", "string", "string"], [localTime(), tabCaptions[shown.page], title]));
+    const option = shown.option.text ? pageText(definition.textContext, shown.option.text, shown.option.disambiguation) : "";
+    const result = JSON.parse(call("mensora_record", "string", ["string", "string", "string", "string"], [localTime(), tabCaptions[shown.page], title, option]));
     localStorage.setItem(storageKeys.tape, result.tape);
     storeArchived(result.archived);
     if (document.getElementById("WorkingForm").open) showRecords();
