@@ -136,7 +136,7 @@ bool writeFullTape()
     for (std::size_t i = 0; i < tapeCapacity; ++i) {
         const std::string radius = std::to_string(i + 1);
         records.push_back({"2026-03-14T09:26:53+01:00", "Area", "Sector of a Circle", "a = 45; r = " + radius, 2,
-                           "39.27", "r × r × (a ÷ 360 × π) = " + radius + " × " + radius + " × (45 ÷ 360 × 3.1415926536) = 39.27", {}});
+                           "39.27", "r × r × (a ÷ 360 × π) = " + radius + " × " + radius + " × (45 ÷ 360 × 3.1415926536) = 39.27", {}, {}});
     }
     const std::string text = csvText(records);
     QFile file(path);

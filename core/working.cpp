@@ -48,7 +48,7 @@ std::string shortestNumber(double value)
 bool recalculates(const ShownAnswer& next, const ShownAnswer& last)
 {
     return next.forDecimalChoice && next.page == last.page && next.shape == last.shape
-        && next.optionTicked == last.optionTicked && next.entries == last.entries;
+        && next.optionTicked == last.optionTicked && next.entries == last.entries && next.unit == last.unit;
 }
 
 std::string measuresText(const ShownAnswer& shown)

@@ -26,7 +26,7 @@ struct ShownAnswer {
 };
 
 // Whether `next` is the calculation of `last` worked out anew for a decimal
-// choice: the same page, shape, option and measures, so that its record
+// choice: the same page, shape, option, measures and unit, so that its record
 // takes the place of the last one's.
 bool recalculates(const ShownAnswer& next, const ShownAnswer& last);
 

@@ -93,12 +93,13 @@ TEST_P(Recalculation, IsTheSameCalculationForADecimalChoice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, Recalculation, ::testing::Values(
-    RecalculationCase{"same", {2, &cylinder, true, {2, 3, 0}, 4, "62.8319", true}, true},
-    RecalculationCase{"calculate_again", {2, &cylinder, true, {2, 3, 0}, 2, "62.83", false}, false},
-    RecalculationCase{"other_page", {1, &cylinder, true, {2, 3, 0}, 4, "62.8319", true}, false},
-    RecalculationCase{"other_shape", {2, &cone, true, {2, 3, 0}, 4, "23.8723", true}, false},
-    RecalculationCase{"option_unticked", {2, &cylinder, false, {2, 3, 0}, 4, "37.6991", true}, false},
-    RecalculationCase{"measure_changed", {2, &cylinder, true, {2, 3.5, 0}, 4, "69.1150", true}, false}),
+    RecalculationCase{"same", {.page = 2, .shape = &cylinder, .optionTicked = true, .entries = {2, 3, 0}, .decimals = 4, .answer = "62.8319", .forDecimalChoice = true}, true},
+    RecalculationCase{"calculate_again", {.page = 2, .shape = &cylinder, .optionTicked = true, .entries = {2, 3, 0}, .decimals = 2, .answer = "62.83", .forDecimalChoice = false}, false},
+    RecalculationCase{"other_page", {.page = 1, .shape = &cylinder, .optionTicked = true, .entries = {2, 3, 0}, .decimals = 4, .answer = "62.8319", .forDecimalChoice = true}, false},
+    RecalculationCase{"other_shape", {.page = 2, .shape = &cone, .optionTicked = true, .entries = {2, 3, 0}, .decimals = 4, .answer = "23.8723", .forDecimalChoice = true}, false},
+    RecalculationCase{"option_unticked", {.page = 2, .shape = &cylinder, .optionTicked = false, .entries = {2, 3, 0}, .decimals = 4, .answer = "37.6991", .forDecimalChoice = true}, false},
+    RecalculationCase{"unit_changed", {.page = 2, .shape = &cylinder, .optionTicked = true, .entries = {2, 3, 0}, .decimals = 4, .answer = "62.8319", .unit = LengthUnit::Centimetre, .forDecimalChoice = true}, false},
+    RecalculationCase{"measure_changed", {.page = 2, .shape = &cylinder, .optionTicked = true, .entries = {2, 3.5, 0}, .decimals = 4, .answer = "69.1150", .forDecimalChoice = true}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

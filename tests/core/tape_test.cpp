@@ -13,7 +13,7 @@ namespace {
 TapeRecord sector()
 {
     return {"2026-03-14T09:26:53+01:00", "Area", "Sector of a Circle", "a = 45; r = 10", 2, "39.27",
-            "r × r × (a ÷ 360 × π) = 10 × 10 × (45 ÷ 360 × 3.1415926536) ≈ 39.27", {}};
+            "r × r × (a ÷ 360 × π) = 10 × 10 × (45 ÷ 360 × 3.1415926536) ≈ 39.27", {}, {}};
 }
 
 TapeRecord withText(std::string text)

@@ -21,7 +21,7 @@ TapeRecord record(int number)
 {
     const std::string n = std::to_string(number);
     return {"2026-03-14T09:26:53+01:00", "Area", "Square", "a = " + n, 2, n + ".00",
-            "a × a = " + n + " × " + n + ", \"squared\"\n= " + n + ".00", {}};
+            "a × a = " + n + " × " + n + ", \"squared\"\n= " + n + ".00", {}, {}};
 }
 
 // The record of `number` worked out anew at four places.

@@ -112,7 +112,7 @@ private:
         std::vector<TapeRecord> records;
         for (std::size_t i = 1; i <= count; ++i)
             records.push_back({"2026-03-14T09:26:53+01:00", "Area", "Square", "a = " + std::to_string(i), 2,
-                               std::to_string(i) + ".00", "a × a", {}});
+                               std::to_string(i) + ".00", "a × a", {}, {}});
         return records;
     }
     static void writeTape(const std::vector<TapeRecord>& records)
@@ -450,7 +450,7 @@ private slots:
     {
         WorkingForm* working = openWorking();
         calculateCircle(u"2"_s);
-        const TapeRecord others = {"2026-03-14T09:26:53+01:00", "Area", "Square", "a = 7", 2, "49.00", "a × a = 7 × 7 = 49.00", {}};
+        const TapeRecord others = {"2026-03-14T09:26:53+01:00", "Area", "Square", "a = 7", 2, "49.00", "a × a = 7 × 7 = 49.00", {}, {}};
         {
             Tape other(tapePath());
             other.add(others);
@@ -544,7 +544,7 @@ private slots:
             const std::string square = std::to_string(i * i) + ".00";
             const QString time = QStringLiteral("2026-03-14T%1:%2:00+01:00").arg(8 + i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'));
             written.push_back({time.toStdString(), "Area", "Square", "a = " + n, 2, square,
-                               "a × a = " + n + " × " + n + " = " + square, {}});
+                               "a × a = " + n + " × " + n + " = " + square, {}, {}});
         }
         writeTape(written);
         MainForm window(Settings::read());
