@@ -119,9 +119,9 @@ test)
     install_missing "${test_packages[@]}"
     build
     ctest --test-dir build --output-on-failure -j"$(nproc)"
-    web_tests
     windows_tests
     wasm_tests
+    web_tests
     sanitizer_tests
     fuzz_tests
     ;;

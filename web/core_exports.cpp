@@ -358,16 +358,24 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_tape_load(const char* csv)
 
 EMSCRIPTEN_KEEPALIVE void mensora_tape_clear() { session->tape.clear(); }
 
+// The first line of a new archive, naming the columns its lines have.
+EMSCRIPTEN_KEEPALIVE const char* mensora_archive_header() { return giveBack(csvHeader(session->laterColumns)); }
+
 // The tape as its file holds it.
 EMSCRIPTEN_KEEPALIVE const char* mensora_tape_csv()
 {
     return giveBack(csvText(tapeRecords(), session->laterColumns));
 }
 
-// The tape as a pupil writes it, with the page's decimal mark.
+// The tape as a pupil writes it, with the page's decimal mark, each record
+// under its date, time and page.
 EMSCRIPTEN_KEEPALIVE const char* mensora_tape_plain()
 {
-    return giveBack(plainText(tapeRecords(), session->calculator.decimalMark()));
+    return giveBack(plainText(tapeRecords(), session->calculator.decimalMark(), [](const TapeRecord& record) {
+        // "2026-03-14T09:26:53+01:00" is written "2026-03-14, 09:26".
+        const std::string when = record.time.size() >= 16 ? record.time.substr(0, 10) + ", " + record.time.substr(11, 5) : record.time;
+        return when + " \u00b7 " + record.page;
+    }));
 }
 
 // Each record's lines, as the Working window lists them: [[line, ...], ...].

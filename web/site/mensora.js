@@ -409,7 +409,7 @@
   // them; older ones go into the archive beside it.
   function storeArchived(archived) {
     if (!archived) return;
-    const kept = localStorage.getItem(storageKeys.archive) || "time,page,shape,measures,decimals,answer,working\r\n";
+    const kept = localStorage.getItem(storageKeys.archive) || call("mensora_archive_header", "string", [], []);
     localStorage.setItem(storageKeys.archive, kept + archived);
   }
   function localTime() {

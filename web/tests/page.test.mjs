@@ -176,7 +176,7 @@ test("the tape keeps its records across a reload, and the working shows them", a
   await calculate(1);
   page = await openPage(browser);
   const stored = await page.evaluate(() => localStorage.getItem("mensora.tape"));
-  assert.match(stored, /^time,page,shape,measures,decimals,answer,working\r\n/);
+  assert.match(stored, /^time,page,shape,measures,decimals,answer,working,unit\r\n/);
   assert.equal(stored.trim().split("\r\n").length, 3);
   await page.click("#Working1");
   const records = await page.$$eval("#WorkingRecords li", (items) => items.map((item) => item.textContent));
@@ -198,9 +198,9 @@ test("the tape keeps the newest 1,000 records and moves older ones to the archiv
   const tape = await page.evaluate(() => localStorage.getItem("mensora.tape"));
   const archive = await page.evaluate(() => localStorage.getItem("mensora.tape.archive"));
   assert.equal(tape.trim().split("\r\n").length, 1001);
-  assert.match(tape, /a = 2,/);
-  assert.doesNotMatch(tape, /a = 1,/);
-  assert.equal(archive, "time,page,shape,measures,decimals,answer,working\r\n2026-01-01T00:00:00+00:00,Area,Area of a Square,a = 1,0,1,a × a = 1\r\n");
+  assert.match(tape, /Square,a = 2,/);
+  assert.doesNotMatch(tape, /Square,a = 1,/);
+  assert.equal(archive, "time,page,shape,measures,decimals,answer,working,unit\r\n2026-01-01T00:00:00+00:00,Area,Area of a Square,a = 1,0,1,a × a = 1,\r\n");
 });
 
 test("Help opens as a dialog and closes with OK only", async () => {
@@ -246,13 +246,13 @@ test("Save downloads the tape as CSV, as the tape file holds it, or as text", as
   await typeEntries(0, ["2.5"]);
   await chooseDecimals(2);
   await page.click("#Working1");
-  for (const [button, name, first] of [["#SaveCsv", "working.csv", "time,page,shape,measures,decimals,answer,working"],
-    ["#SaveText", "working.txt", "Circumference of a Circle"]]) {
+  for (const [button, name, first] of [["#SaveCsv", "working.csv", /^time,page,shape,measures,decimals,answer,working,unit$/],
+    ["#SaveText", "working.txt", /^\d{4}-\d\d-\d\d, \d\d:\d\d · Circumference & Diameter$/]]) {
     await page.click("#SaveWorking");
     const [download] = await Promise.all([page.waitForEvent("download"), page.click(button)]);
     assert.equal(download.suggestedFilename(), name);
     const text = readFileSync(await download.path(), "utf8");
-    assert.equal(text.split(/\r?\n/)[0], first);
+    assert.match(text.split(/\r?\n/)[0], first);
     assert.match(text, /≈ 15\.71/);
   }
 });
