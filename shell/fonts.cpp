@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QStandardPaths>
 
 namespace mensora {
 namespace {
@@ -38,11 +39,16 @@ QString firstInstalled(const QStringList& installed, const QStringList& candidat
 
 void Fonts::install()
 {
-    const QString wineFonts = QStringLiteral("/usr/share/wine/fonts/");
+#ifdef Q_OS_WIN
+    // Windows's own fonts folder, which holds Tahoma on Windows and in Wine.
+    const QString tahomaFolder = QStandardPaths::writableLocation(QStandardPaths::FontsLocation) + u'/';
+#else
+    const QString tahomaFolder = QStringLiteral("/usr/share/wine/fonts/");
+#endif
     // Wine's MS Sans Serif is a bitmap face of three sizes only; Liberation
     // Sans, drawn to Arial's metrics, is the closest scalable face.
     for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-        const QString path = wineFonts + QLatin1String(file);
+        const QString path = tahomaFolder + QLatin1String(file);
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
