@@ -60,8 +60,17 @@ void Fonts::install()
 
     const QStringList installed = QFontDatabase::families();
     QHash<QString, QString>& families = installedFamilies();
-    for (const QString& family : {sansSerifFamily, QStringLiteral("Tahoma"), QStringLiteral("Arial")})
-        families.insert(family, firstInstalled(installed, QStringList(family) + QFont::substitutes(family)));
+    for (const QString& family : {sansSerifFamily, QStringLiteral("Tahoma"), QStringLiteral("Arial")}) {
+        QStringList candidates = QStringList(family) + QFont::substitutes(family);
+#ifdef Q_OS_WIN
+        // Windows and Wine have MS Sans Serif itself, but as the bitmap face;
+        // the scalable stand-in draws the window as everywhere else, and
+        // Arial, of Liberation Sans's metrics, where that is missing.
+        if (family == sansSerifFamily)
+            candidates = QFont::substitutes(family) << QStringLiteral("Arial");
+#endif
+        families.insert(family, firstInstalled(installed, candidates));
+    }
     families.insert(symbolFamily, firstInstalled(installed, {QStringLiteral("Times New Roman"),
                                                              QStringLiteral("Liberation Serif"),
                                                              QStringLiteral("DejaVu Serif")}));
