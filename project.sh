@@ -59,7 +59,8 @@ windows_window_tests() {
     "$cached/qt/bin/qt-cmake" -S . -B build-windows-gui -G Ninja \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DMENSORA_BENCH=OFF \
-        -DJPEG_INCLUDE_DIR="$cached/libjpeg/include" -DJPEG_LIBRARY="$cached/libjpeg/lib/libjpeg.a"
+        -DJPEG_INCLUDE_DIR="$cached/libjpeg/include" -DJPEG_LIBRARY="$cached/libjpeg/lib/libjpeg.a" \
+        -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools
     cmake --build build-windows-gui -j"$(nproc)" --target mensora "${tests[@]}"
     ctest --test-dir build-windows-gui --output-on-failure -R "^($(IFS='|'; echo "${tests[*]}"))\$"
     xvfb-run -a -s '-screen 0 1280x1024x24' tests/windows/program_under_wine.sh build-windows-gui

@@ -59,6 +59,26 @@ xdotool type --delay 100 2
 xdotool key --clearmodifiers alt+u
 sleep 2
 shot circle-answer
+if [ -n "${MENSORA_SHOTS:-}" ]; then
+    # For a person to look at: every page, a message box, the Working window.
+    for page in area surface-area volume about; do
+        xdotool key --clearmodifiers ctrl+Tab
+        sleep 2
+        shot "$page"
+    done
+    for page in 1 2 3; do xdotool key --clearmodifiers ctrl+shift+Tab; done
+    sleep 1
+    # Calculate with no entries: the page says what is missing.
+    xdotool key --clearmodifiers alt+u
+    sleep 2
+    shot message-box
+    xdotool key Return
+    sleep 1
+    xdotool windowfocus --sync "$window" key --clearmodifiers alt+w
+    sleep 3
+    shot working
+    xdotool windowfocus --sync "$window"
+fi
 end mensora.exe
 
 settings="$(wine reg query "$organisation\\Mensora" | tr -d '\r')"
