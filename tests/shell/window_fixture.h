@@ -35,20 +35,19 @@ public:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.path()));
 #ifdef Q_OS_WIN
-        QCoreApplication::setOrganizationName(QLatin1String(identity::organisation) + QStringLiteral(" Test ")
-                                              + QFileInfo(folder_.path()).fileName());
+        QCoreApplication::setOrganizationName(organisation_);
+        organisationFolder_ = QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).path();
 #endif
     }
 #ifdef Q_OS_WIN
+    // A sandbox that replaces another is made before the other is gone.
     ~SettingsSandbox()
     {
-        QDir(QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).path()).removeRecursively();
-        QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat)
-            .remove(QCoreApplication::organizationName());
-        QCoreApplication::setOrganizationName(QLatin1String(identity::organisation));
+        QDir(organisationFolder_).removeRecursively();
+        QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat).remove(organisation_);
+        if (QCoreApplication::organizationName() == organisation_)
+            QCoreApplication::setOrganizationName(QLatin1String(identity::organisation));
     }
-    SettingsSandbox(const SettingsSandbox&) = delete;
-    SettingsSandbox& operator=(const SettingsSandbox&) = delete;
 #endif
     QString path() const { return folder_.path(); }
     // Whether the program has written its settings.
@@ -70,6 +69,11 @@ public:
 
 private:
     QTemporaryDir folder_;
+#ifdef Q_OS_WIN
+    const QString organisation_ =
+        QLatin1String(identity::organisation) + QStringLiteral(" Test ") + QFileInfo(folder_.path()).fileName();
+    QString organisationFolder_;
+#endif
 };
 
 struct ShownBox {
