@@ -46,11 +46,12 @@ appdata="$(winepath -u "$(wine cmd /c echo %APPDATA% | tr -d '\r')")"
 appdata="${appdata%/}"
 
 # The tests wrote under organisation names of their own and removed them.
-wine reg query "$organisation" >/dev/null 2>&1 && fail "the window tests left settings in the registry"
-for leftover in "$appdata"/Quillon*; do
-    [ -e "$leftover" ] && fail "the window tests left $leftover behind"
-done
-wine reg query 'HKEY_CURRENT_USER\Software' | grep -i 'Quillon' && fail "the window tests left a registry key"
+if wine reg query 'HKEY_CURRENT_USER\Software' | grep -i 'Quillon'; then
+    fail "the window tests left settings in the registry"
+fi
+if compgen -G "$appdata/Quillon*"; then
+    fail "the window tests left data in $appdata"
+fi
 
 start "$build/shell/mensora.exe"
 shot circle-start
