@@ -4,6 +4,8 @@
 #   ./project.sh test    install what is missing, build, run every test
 #   ./project.sh web     install what is missing, build the browser page
 #                        into build-web/site
+#   ./project.sh windows-window
+#                        the window built for Windows and run under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -87,6 +89,27 @@ wasm_tests() {
     ctest --test-dir build-wasm --output-on-failure -j"$(nproc)" -L emscripten
 }
 
+# The window built for Windows with a static Qt and libjpeg for MinGW-w64,
+# which tools/mingw-qt/build.sh builds once from Debian's sources into a
+# cache outside the clone. The window's tests of the pages, the menus, the
+# settings and the Working window run as Windows programs under Wine; then
+# the program itself, its settings in the registry, its tape and its NSIS
+# installer (tests/windows/program_under_wine.sh).
+windows_window_tests() {
+    install_missing ninja-build nsis
+    local cached tests=(circle_window_test area_window_test surface_area_window_test volume_window_test
+        menu_tray_help_test settings_test working_window_test)
+    cached="$(tools/mingw-qt/build.sh)"
+    "$cached/qt/bin/qt-cmake" -S . -B build-windows-gui -G Ninja \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DMENSORA_BENCH=OFF \
+        -DJPEG_INCLUDE_DIR="$cached/libjpeg/include" -DJPEG_LIBRARY="$cached/libjpeg/lib/libjpeg.a" \
+        -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools
+    cmake --build build-windows-gui -j"$(nproc)" --target mensora "${tests[@]}"
+    ctest --test-dir build-windows-gui --output-on-failure -R "^($(IFS='|'; echo "${tests[*]}"))\$"
+    xvfb-run -a -s '-screen 0 1280x1024x24' tests/windows/program_under_wine.sh build-windows-gui
+}
+
 # Every test again with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer; any report ends the test program with a
 # failure. The package tests need the normal build and are left out, and so
@@ -129,8 +152,12 @@ web)
     web
     echo "The page is in build-web/site: open build-web/site/index.html"
     ;;
+windows-window)
+    install_missing "${test_packages[@]}"
+    windows_window_tests
+    ;;
 *)
-    echo "usage: $0 start|test|web" >&2
+    echo "usage: $0 start|test|web|windows-window" >&2
     exit 2
     ;;
 esac

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QStandardPaths>
 
 namespace mensora {
 namespace {
@@ -38,11 +39,16 @@ QString firstInstalled(const QStringList& installed, const QStringList& candidat
 
 void Fonts::install()
 {
-    const QString wineFonts = QStringLiteral("/usr/share/wine/fonts/");
+#ifdef Q_OS_WIN
+    // Windows's own fonts folder, which holds Tahoma on Windows and in Wine.
+    const QString tahomaFolder = QStandardPaths::writableLocation(QStandardPaths::FontsLocation) + u'/';
+#else
+    const QString tahomaFolder = QStringLiteral("/usr/share/wine/fonts/");
+#endif
     // Wine's MS Sans Serif is a bitmap face of three sizes only; Liberation
     // Sans, drawn to Arial's metrics, is the closest scalable face.
     for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-        const QString path = wineFonts + QLatin1String(file);
+        const QString path = tahomaFolder + QLatin1String(file);
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
@@ -54,8 +60,17 @@ void Fonts::install()
 
     const QStringList installed = QFontDatabase::families();
     QHash<QString, QString>& families = installedFamilies();
-    for (const QString& family : {sansSerifFamily, QStringLiteral("Tahoma"), QStringLiteral("Arial")})
-        families.insert(family, firstInstalled(installed, QStringList(family) + QFont::substitutes(family)));
+    for (const QString& family : {sansSerifFamily, QStringLiteral("Tahoma"), QStringLiteral("Arial")}) {
+        QStringList candidates = QStringList(family) + QFont::substitutes(family);
+#ifdef Q_OS_WIN
+        // Windows and Wine have MS Sans Serif itself, but as the bitmap face;
+        // the scalable stand-in draws the window as everywhere else, and
+        // Arial, of Liberation Sans's metrics, where that is missing.
+        if (family == sansSerifFamily)
+            candidates = QFont::substitutes(family) << QStringLiteral("Arial");
+#endif
+        families.insert(family, firstInstalled(installed, candidates));
+    }
     families.insert(symbolFamily, firstInstalled(installed, {QStringLiteral("Times New Roman"),
                                                              QStringLiteral("Liberation Serif"),
                                                              QStringLiteral("DejaVu Serif")}));

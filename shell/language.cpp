@@ -81,7 +81,12 @@ bool installLanguage(const QString& code)
     // Dates in the Working window name their months in the same language.
     QLocale::setDefault(QLocale(code));
     // Qt's own texts: the standard buttons, the entries' context menus.
+#ifdef Q_OS_WIN
+    // Compiled in: Windows has no shared folder of them.
+    load(QStringLiteral("qtbase_") + code, QStringLiteral(":/i18n"));
+#else
     load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+#endif
     return true;
 }
 

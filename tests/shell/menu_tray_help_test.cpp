@@ -203,7 +203,7 @@ private slots:
         QSignalSpy ended(ui.window.get(), &MainForm::endRequested);
         QTest::keyClick(ui.window.get(), Qt::Key_X, Qt::AltModifier);
         QCOMPARE(ended.count(), 1);
-        QVERIFY(QFile::exists(sandbox_->file()));
+        QVERIFY(sandbox_->written());
     }
 
     void exitStoresTheSettingsAndEnds()
@@ -228,6 +228,9 @@ private slots:
 
     void exitThatCannotWriteSaysSoAndStaysOpen()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the settings in the registry, which no file in the way can block");
+#endif
         // A settings folder that cannot be made, whoever runs the test.
         QFile blocker(sandbox_->path() + QStringLiteral("/blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -256,7 +259,7 @@ private slots:
         BoxCatcher boxes;
         action(ui, "DP4")->trigger();
         ui.window->close();
-        QVERIFY(!QFile::exists(sandbox_->file()));
+        QVERIFY(!sandbox_->written());
     }
 
     void minimiseHidesIntoTheTrayAndComesBack()
@@ -298,7 +301,7 @@ private slots:
         action(ui, "Minimise1")->trigger();
         emit tray->closeRequested();
         QCOMPARE(ended.count(), 1);
-        QVERIFY(!QFile::exists(sandbox_->file()));
+        QVERIFY(!sandbox_->written());
     }
 
     void closingTheWindowRemovesTheIcon()

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(values.decimals, 0);
         QCOMPARE(values.left, 341);
         QCOMPARE(values.top, 136);
-        QVERIFY(!QFile::exists(sandbox.file()));
+        QVERIFY(!sandbox.written());
     }
 
     void storedValuesShapeTheWindow()

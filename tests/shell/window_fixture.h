@@ -6,10 +6,13 @@
 #include "shell/tray.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,7 +23,9 @@
 namespace mensora::testing {
 
 // Settings and the tape in a folder of the test's own, never the user's,
-// under the program's own names.
+// under the program's own names. Windows keeps the settings in the registry
+// and the tape in %APPDATA%, neither of which can be moved: there the test
+// writes under an organisation name of its own, removed again at the end.
 class SettingsSandbox {
 public:
     SettingsSandbox()
@@ -29,8 +34,31 @@ public:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
         qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.path()));
+#ifdef Q_OS_WIN
+        QCoreApplication::setOrganizationName(organisation_);
+        organisationFolder_ = QFileInfo(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).path();
+#endif
     }
+#ifdef Q_OS_WIN
+    // A sandbox that replaces another is made before the other is gone.
+    ~SettingsSandbox()
+    {
+        QDir(organisationFolder_).removeRecursively();
+        QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat).remove(organisation_);
+        if (QCoreApplication::organizationName() == organisation_)
+            QCoreApplication::setOrganizationName(QLatin1String(identity::organisation));
+    }
+#endif
     QString path() const { return folder_.path(); }
+    // Whether the program has written its settings.
+    bool written() const
+    {
+#ifdef Q_OS_WIN
+        return !QSettings().allKeys().isEmpty();
+#else
+        return QFile::exists(file());
+#endif
+    }
     QString file() const { return file(folder_.path()); }
     // The settings file that QSettings keeps in `folder`.
     static QString file(const QString& folder)
@@ -41,6 +69,11 @@ public:
 
 private:
     QTemporaryDir folder_;
+#ifdef Q_OS_WIN
+    const QString organisation_ =
+        QLatin1String(identity::organisation) + QStringLiteral(" Test ") + QFileInfo(folder_.path()).fileName();
+    QString organisationFolder_;
+#endif
 };
 
 struct ShownBox {

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 using namespace mensora;
@@ -101,8 +102,7 @@ public:
 private:
     static QString tapePath()
     {
-        return qEnvironmentVariable("XDG_DATA_HOME") + u'/' + QLatin1String(identity::organisation) + u'/'
-            + QLatin1String(identity::application) + QStringLiteral("/working.csv");
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/working.csv");
     }
     static QString setAsidePath() { return QFileInfo(tapePath()).path() + u"/working-damaged-1.csv"_s; }
     static QString archivePath() { return QFileInfo(tapePath()).path() + u"/working-archive.csv"_s; }
