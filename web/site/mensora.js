@@ -380,6 +380,7 @@
 
   // The boxes a model operation asked for, one after the other; `done`
   // runs when the last is closed.
+  let closeMessage = () => {};
   function showMessages(messages, done) {
     const box = document.getElementById("MessageBox");
     const [message, ...rest] = messages;
@@ -392,17 +393,26 @@
       ? pageText(context, message.text)
       : call("mensora_with_full_stop", "string", ["string"], [pageText("Messages", message.text)]);
     messageOpen = true;
-    box.addEventListener("close", () => {
+    // The dialog's close event comes a task later; OK carries the box's end
+    // out at once, so that the focus is where it belongs before the next key.
+    let ended = false;
+    closeMessage = () => {
+      if (ended) return;
+      ended = true;
       messageOpen = false;
       if (rest.length) showMessages(rest, done);
       else done();
-    }, { once: true });
+    };
+    box.addEventListener("close", closeMessage, { once: true });
     box.showModal();
     document.getElementById("MessageOK").focus();
   }
   function bindMessageBox() {
     const box = document.getElementById("MessageBox");
-    document.getElementById("MessageOK").addEventListener("click", () => box.close());
+    document.getElementById("MessageOK").addEventListener("click", () => {
+      box.close();
+      closeMessage();
+    });
   }
 
   // The tape: the records in the browser's storage, the newest 1,000 of
@@ -548,7 +558,7 @@
     const list = document.getElementById("PageTabs");
     const sheets = captions.map((_, i) => document.getElementById("TabSheet" + (i + 1)));
     const tabs = captions.map((caption, i) => {
-      tabCaptions.push(tr("mensora::MainForm", caption));
+      tabCaptions.push(tr("Tabs", caption));
       const tab = element("button", { id: "TabSheet" + (i + 1) + "Tab", type: "button" }, list);
       tab.setAttribute("role", "tab");
       tab.setAttribute("aria-controls", sheets[i].id);
