@@ -14,11 +14,16 @@ namespace mensora {
 // ("&" marks the accelerator, "&&" shows as "&"; the blanks widen the tab)
 // and the calculator page it shows. The About tab shows no calculator page,
 // so it has no definition; it comes after the calculator pages, which the
-// model numbers in tab order from 0.
+// model numbers in tab order from 0. What a tab shows is said apart from
+// its definition, as a sanitizer build cannot test a pointer to a constant
+// at compile time.
+enum class TabShows { CalculatorPage, About };
+
 struct TabDefinition {
     std::string_view name = {};
     std::string_view caption = {};
     const PageDefinition* page = nullptr;
+    TabShows shows = TabShows::CalculatorPage;
 };
 
 // The tabs in their order.
@@ -27,13 +32,13 @@ inline constexpr TabDefinition tabs[] = {
     {"TabSheet2", MENSORA_TRANSLATABLE("Tabs", "     Area     "), &areaPage()},
     {"TabSheet3", MENSORA_TRANSLATABLE("Tabs", "     Surfa&ce Area     "), &surfaceAreaPage()},
     {"TabSheet4", MENSORA_TRANSLATABLE("Tabs", "     Volume     "), &volumePage()},
-    {"TabSheet5", MENSORA_TRANSLATABLE("Tabs", "     About the Author     ")},
+    {"TabSheet5", MENSORA_TRANSLATABLE("Tabs", "     About the Author     "), nullptr, TabShows::About},
 };
 
 constexpr std::size_t countCalculatorPages()
 {
     std::size_t count = 0;
-    while (count < std::size(tabs) && tabs[count].page)
+    while (count < std::size(tabs) && tabs[count].shows == TabShows::CalculatorPage)
         ++count;
     return count;
 }
@@ -50,7 +55,7 @@ inline constexpr auto calculatorPages = [] {
 constexpr bool tabsAreInOrder()
 {
     for (std::size_t index = calculatorPages.size(); index < std::size(tabs); ++index) {
-        if (tabs[index].page)
+        if (tabs[index].shows != TabShows::About)
             return false;
     }
     for (const PageDefinition* page : calculatorPages) {

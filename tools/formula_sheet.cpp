@@ -106,7 +106,7 @@ int main(int argc, char** argv)
            "This sheet is made from the program's own tables by the `formula_sheet`\n"
            "program of the build; see the README.\n";
     for (const TabDefinition& tab : tabs) {
-        if (!tab.page)
+        if (tab.shows == TabShows::About)
             continue;
         const PageDefinition& page = *tab.page;
         out << "\n## " << captionText(tab.caption) << "\n";
