@@ -8,11 +8,15 @@
 #include "core/entry_rules.h"
 #include "core/messages.h"
 #include "core/tape.h"
+#include "core/units.h"
 #include "pages/calculator_pages.h"
 #include "web/json_writer.h"
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <deque>
 #include <iterator>
 #include <memory>
@@ -80,12 +84,28 @@ struct PendingMessage {
     std::string text;
 };
 
+// The answer recorded last, with its record, which a decimal choice that
+// works it out again replaces.
+struct Recorded {
+    ShownAnswer shown;
+    TapeRecord record;
+};
+
+// How the page's language writes a record's time: the window's pattern, as
+// the catalogue translates it, and the short month names, January first.
+struct TimeForm {
+    std::string pattern = "d MMM yyyy, HH:mm";
+    std::vector<std::string> months;
+};
+
 struct Session {
     std::vector<PendingMessage> messages;
     Calculator calculator;
     std::optional<ShownAnswer> shown; // taken from the model, not yet recorded
+    std::optional<Recorded> lastRecorded;
     std::deque<TapeRecord> tape;
     std::vector<std::string> laterColumns;
+    TimeForm timeForm;
 
     Session(int decimals, DecimalMark mark)
         : calculator({std::begin(calculatorPages), std::end(calculatorPages)}, decimals, mark)
@@ -140,16 +160,65 @@ void writeEdit(JsonWriter& json, const EntryEdit& edit)
     json.beginObject().field("text", utf8(edit.text)).field("caret", edit.caret).endObject();
 }
 
-void writeRecordLines(JsonWriter& json, DecimalMark mark)
+// The clock time of "2026-03-14T09:26:53+01:00" (as the record has it, in
+// its own offset) in the letters of `form`'s pattern: d, dd, M, MM, MMM,
+// yy, yyyy, H, HH, m, mm. A time that is none is written as it is.
+std::string writtenTime(std::string_view time, const TimeForm& form)
 {
-    json.beginArray();
-    for (const TapeRecord& record : session->tape) {
-        json.beginArray();
-        for (const std::string& line : recordLines(record, mark))
-            json.value(line);
-        json.endArray();
+    // Year, month, day, hour, minute, at their places in the text.
+    constexpr std::array<std::pair<std::size_t, std::size_t>, 5> places{{{0, 4}, {5, 2}, {8, 2}, {11, 2}, {14, 2}}};
+    std::array<int, 5> value{};
+    const bool shaped = time.size() >= 16 && time[4] == '-' && time[7] == '-' && time[10] == 'T' && time[13] == ':';
+    for (std::size_t i = 0; shaped && i < places.size(); ++i) {
+        const char* first = time.data() + places[i].first;
+        const char* last = first + places[i].second;
+        if (std::from_chars(first, last, value[i]).ptr != last)
+            return std::string(time);
     }
-    json.endArray();
+    const auto [year, month, day, hour, minute] = value;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    constexpr std::array<int, 12> monthDays{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (!shaped || month < 1 || month > 12 || day < 1 || day > monthDays[month - 1] || (month == 2 && day == 29 && !leap)
+        || hour > 23 || minute > 59 || form.months.size() != monthDays.size())
+        return std::string(time);
+    const auto digits = [](int number, std::size_t run) {
+        const std::string text = std::to_string(number);
+        return std::string(run > text.size() ? run - text.size() : 0, '0') + text;
+    };
+    std::string text;
+    for (std::size_t i = 0; i < form.pattern.size();) {
+        const char letter = form.pattern[i];
+        std::size_t run = 1;
+        while (i + run < form.pattern.size() && form.pattern[i + run] == letter)
+            ++run;
+        switch (letter) {
+        case 'd':
+            text += digits(day, run);
+            break;
+        case 'M':
+            text += run >= 3 ? form.months[month - 1] : digits(month, run);
+            break;
+        case 'y':
+            text += run == 2 ? digits(year % 100, 2) : digits(year, run);
+            break;
+        case 'H':
+            text += digits(hour, run);
+            break;
+        case 'm':
+            text += digits(minute, run);
+            break;
+        default:
+            text.append(run, letter);
+        }
+        i += run;
+    }
+    return text;
+}
+
+// The line the Working window shows above a record: its time and page.
+std::string recordHeading(const TapeRecord& record)
+{
+    return writtenTime(record.time, session->timeForm) + " \u00b7 " + record.page;
 }
 
 // A box the model asked for is shown once the page has read the state; the
@@ -193,6 +262,7 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_state()
     json.beginObject();
     json.field("activePage", calculator.activePage());
     json.field("decimals", calculator.decimals());
+    json.field("unit", unitSymbol(calculator.unit()));
     json.field("shapeCode", calculator.shapeCode());
     const Focus focus = calculator.focus();
     json.key("focus").beginObject().field("page", focus.page).field("role", roleName(focus.role)).field("index", focus.index).endObject();
@@ -211,6 +281,7 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_state()
         json.endArray();
         json.key("title").beginObject().field("text", view.title.text).field("disambiguation", view.title.disambiguation).endObject();
         json.field("answer", view.answer);
+        json.field("answerUnit", calculator.answerUnit(page));
         json.field("description", view.description);
         json.key("pictureVisible").beginArray();
         for (bool visible : view.pictureVisible)
@@ -261,6 +332,33 @@ EMSCRIPTEN_KEEPALIVE void mensora_option_clicked(int page, int option) { session
 EMSCRIPTEN_KEEPALIVE void mensora_calculate(int page) { carryOut(session->calculator.calculate(page)); }
 EMSCRIPTEN_KEEPALIVE void mensora_clear(int page) { session->calculator.clear(page); }
 EMSCRIPTEN_KEEPALIVE void mensora_choose_decimals(int decimals) { carryOut(session->calculator.chooseDecimals(decimals)); }
+// The units of the unit menu, in its order, by their symbols: "" for none,
+// then "mm", "cm", ...
+EMSCRIPTEN_KEEPALIVE const char* mensora_unit_symbols()
+{
+    JsonWriter json;
+    json.beginArray();
+    for (const LengthUnit unit : lengthUnits)
+        json.value(unitSymbol(unit));
+    json.endArray();
+    return giveBack(json.text());
+}
+
+// A unit by its symbol, "cm"; any other text, a stored one too, is no unit.
+EMSCRIPTEN_KEEPALIVE void mensora_choose_unit(const char* symbol) { session->calculator.chooseUnit(unitOfSymbol(symbol)); }
+
+// How record headings write their time: the pattern as the page's
+// catalogue translates it, and the twelve short month names, one a line.
+EMSCRIPTEN_KEEPALIVE void mensora_time_form(const char* pattern, const char* months)
+{
+    TimeForm form{pattern, {}};
+    for (std::string_view rest = months; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        form.months.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    session->timeForm = std::move(form);
+}
 
 // The character a key puts into an entry holding `text` (the whole text,
 // the selection included), or 0 when the key is refused.
@@ -318,7 +416,8 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_take_shown_answer()
     return giveBack(json.text());
 }
 
-// Adds the answer taken last to the tape. Returns {tape, archived}: the
+// Adds the answer taken last to the tape; a decimal choice that worked the
+// last recorded answer out again replaces its record instead. Returns {tape, archived}: the
 // tape's CSV text, to be stored, and the CSV lines of the records it has
 // no more room for, to be added to the archive (empty when none).
 EMSCRIPTEN_KEEPALIVE const char* mensora_record(const char* time, const char* tabCaption, const char* title,
@@ -326,7 +425,16 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_record(const char* time, const char* ta
 {
     if (!session->shown)
         return giveBack("null");
-    session->tape.push_back(tapeRecord(*session->shown, time, tabCaption, title, option));
+    TapeRecord record = tapeRecord(*session->shown, time, tabCaption, title, option);
+    const std::optional<Recorded>& last = session->lastRecorded;
+    const std::optional<std::size_t> replaced = last && recalculates(*session->shown, last->shown)
+        ? newestIndexOf(session->tape, last->record)
+        : std::nullopt;
+    if (replaced)
+        session->tape[*replaced] = record;
+    else
+        session->tape.push_back(record);
+    session->lastRecorded = Recorded{std::move(*session->shown), std::move(record)};
     session->shown.reset();
     std::string archived;
     while (session->tape.size() > tapeCapacity) {
@@ -368,21 +476,25 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_tape_csv()
 }
 
 // The tape as a pupil writes it, with the page's decimal mark, each record
-// under its date, time and page.
+// under its heading.
 EMSCRIPTEN_KEEPALIVE const char* mensora_tape_plain()
 {
-    return giveBack(plainText(tapeRecords(), session->calculator.decimalMark(), [](const TapeRecord& record) {
-        // "2026-03-14T09:26:53+01:00" is written "2026-03-14, 09:26".
-        const std::string when = record.time.size() >= 16 ? record.time.substr(0, 10) + ", " + record.time.substr(11, 5) : record.time;
-        return when + " \u00b7 " + record.page;
-    }));
+    return giveBack(plainText(tapeRecords(), session->calculator.decimalMark(), recordHeading));
 }
 
-// Each record's lines, as the Working window lists them: [[line, ...], ...].
+// Each record as the Working window lists it: [{heading, lines: [line, ...]}, ...].
 EMSCRIPTEN_KEEPALIVE const char* mensora_tape_lines()
 {
     JsonWriter json;
-    writeRecordLines(json, session->calculator.decimalMark());
+    json.beginArray();
+    for (const TapeRecord& record : session->tape) {
+        json.beginObject().field("heading", recordHeading(record));
+        json.key("lines").beginArray();
+        for (const std::string& line : recordLines(record, session->calculator.decimalMark()))
+            json.value(line);
+        json.endArray().endObject();
+    }
+    json.endArray();
     return giveBack(json.text());
 }
 

@@ -86,6 +86,7 @@ void writeNames(JsonWriter& json, const PageNames& names)
         .field("title", names.title)
         .field("answerCaption", names.answerCaption)
         .field("answer", names.answer)
+        .field("answerUnit", names.answerUnit)
         .field("descriptionPanel", names.descriptionPanel)
         .field("description", names.description)
         .field("frame", names.frame)
@@ -103,6 +104,8 @@ void writePlaces(JsonWriter& json, const PagePlaces& places)
         {"title", places.title},
         {"answerCaption", places.answerCaption},
         {"answer", places.answer},
+        {"answerUnit", places.answerUnit},
+        {"answerBesideUnit", places.answerBesideUnit},
         {"descriptionPanel", places.descriptionPanel},
         {"description", places.description},
         {"frame", places.frame},

@@ -6,7 +6,7 @@
 
 (function () {
   const data = MENSORA_DATA;
-  const storageKeys = { decimals: "mensora.decimals", tape: "mensora.tape", archive: "mensora.tape.archive" };
+  const storageKeys = { decimals: "mensora.decimals", unit: "mensora.unit", tape: "mensora.tape", archive: "mensora.tape.archive" };
   const languages = ["en", "de", "fr", "es"];
   const aboutPage = 4;
 
@@ -175,6 +175,12 @@
     controls.answer.setAttribute("aria-label", tr("mensora::PageBinding", "Answer"));
     controls.answer.style.fontSize = definition.answerPixelHeight + "px";
     place(controls.answer, places.answer);
+    // In the answer's typeface and colour, so that it reads as its end.
+    controls.answerUnit = element("div", { id: names.answerUnit, className: "answer answer-unit", hidden: true }, sheet);
+    controls.answerUnit.setAttribute("role", "note");
+    controls.answerUnit.setAttribute("aria-label", tr("mensora::PageBinding", "Unit of the answer"));
+    controls.answerUnit.style.fontSize = definition.answerPixelHeight + "px";
+    place(controls.answerUnit, places.answerUnit);
     for (const note of definition.notes) {
       const label = element("div", { id: note.name, className: "note" + (note.family === "Symbol" ? " symbol" : "") }, sheet);
       label.textContent = withDecimalMark(note.text);
@@ -300,7 +306,8 @@
   function mirror() {
     const now = state();
     mirroring = true;
-    for (const item of decimalItems) item.setAttribute("aria-checked", String(Number(item.dataset.count) === now.decimals));
+    decimalItems.forEach((item, count) => item.setAttribute("aria-checked", String(count === now.decimals)));
+    unitItems.forEach((item, i) => item.setAttribute("aria-checked", String(unitSymbols[i] === now.unit)));
     now.pages.forEach((view, index) => {
       // A page whose view did not change keeps its controls as they are.
       const shown = JSON.stringify(view);
@@ -330,6 +337,10 @@
     });
     controls.title.textContent = view.title.text ? pageText(context, view.title.text, view.title.disambiguation) : "";
     if (controls.answer.value !== view.answer) controls.answer.value = view.answer;
+    // The answer gives up the unit's room only while a unit is chosen.
+    controls.answerUnit.textContent = view.answerUnit;
+    controls.answerUnit.hidden = !view.answerUnit;
+    place(controls.answer, view.answerUnit ? definition.places.answerBesideUnit : definition.places.answer);
     controls.description.textContent = view.description ? pageText(context, view.description).replace(/\r/g, "\n") : "";
     controls.pictures.forEach((image, i) => {
       const visible = view.pictureVisible[i];
@@ -444,7 +455,11 @@
   function showRecords() {
     const list = document.getElementById("WorkingRecords");
     list.textContent = "";
-    for (const lines of JSON.parse(call("mensora_tape_lines", "string", [], []))) element("li", { textContent: lines.join("\n") }, list);
+    for (const record of JSON.parse(call("mensora_tape_lines", "string", [], []))) {
+      const item = element("li", {}, list);
+      element("div", { className: "heading", textContent: record.heading }, item);
+      element("div", { className: "lines", textContent: record.lines.join("\n") }, item);
+    }
     list.scrollTop = list.scrollHeight;
     const note = document.getElementById("WorkingArchiveNote");
     note.hidden = !localStorage.getItem(storageKeys.archive);
@@ -483,45 +498,76 @@
     });
   }
 
-  // The decimal menu: its items DP0 to DP10, checked as the model says.
-  const decimalItems = [];
-  const decimalCaptions = ["  &No Decimal point"].concat(
-    Array.from({ length: 9 }, (_, i) => "  &" + (i + 1) + " decimal point"), ["1&0 decmial point"]);
-  function bindMenus() {
-    const opener = document.getElementById("Defaults1");
-    const menu = document.getElementById("DecimalMenu");
+  // A menu of the menu bar: its opener, and items of ticks, checked in
+  // mirror() as the model says. In an open menu the arrow keys move, an
+  // underlined letter chooses and Escape closes, as in the window.
+  function bindMenu(openerId, menuId, entries) {
+    const opener = document.getElementById(openerId);
+    const menu = document.getElementById(menuId);
     const close = () => { menu.hidden = true; opener.setAttribute("aria-expanded", "false"); };
-    decimalCaptions.forEach((caption, count) => {
-      const item = element("button", { id: "DP" + count, type: "button" }, menu);
+    const items = entries.map(({ id, caption, choose }) => {
+      const item = element("button", { id, type: "button" }, menu);
       item.setAttribute("role", "menuitemcheckbox");
-      item.dataset.count = String(count);
-      setCaption(item, tr("mensora::MainMenu", caption));
+      item.dataset.accelerator = setCaption(item, caption);
       item.addEventListener("click", () => {
         close();
-        localStorage.setItem(storageKeys.decimals, String(count));
-        act(() => call("mensora_choose_decimals", null, ["number"], [count]));
+        choose();
       });
-      decimalItems.push(item);
+      return item;
     });
     opener.addEventListener("click", () => {
       const opening = menu.hidden;
       menu.hidden = !opening;
       opener.setAttribute("aria-expanded", String(opening));
-      if (opening) (decimalItems.find((item) => item.getAttribute("aria-checked") === "true") || decimalItems[0]).focus();
+      if (opening) (items.find((item) => item.getAttribute("aria-checked") === "true") || items[0]).focus();
     });
     menu.addEventListener("keydown", (event) => {
-      const at = decimalItems.indexOf(document.activeElement);
+      const at = items.indexOf(document.activeElement);
       if (event.key === "ArrowDown" || event.key === "ArrowUp") {
         event.preventDefault();
-        decimalItems[(at + (event.key === "ArrowDown" ? 1 : decimalItems.length - 1)) % decimalItems.length].focus();
+        items[(at + (event.key === "ArrowDown" ? 1 : items.length - 1)) % items.length].focus();
       } else if (event.key === "Escape") {
         close();
         opener.focus();
+      } else if (event.key.length === 1 && !event.ctrlKey) {
+        const chosen = items.find((item) => item.dataset.accelerator && item.dataset.accelerator === event.key.toLowerCase());
+        if (chosen) {
+          event.preventDefault();
+          chosen.click();
+        }
       }
     });
     document.addEventListener("mousedown", (event) => {
       if (!menu.hidden && !menu.contains(event.target) && event.target !== opener) close();
     });
+    return items;
+  }
+
+  // The decimal menu, DP0 to DP10, and the unit menu: "no unit", then the
+  // units by their symbols, the same in every language.
+  const decimalCaptions = ["  &No Decimal point"].concat(
+    Array.from({ length: 9 }, (_, i) => "  &" + (i + 1) + " decimal point"), ["1&0 decmial point"]);
+  let decimalItems = [];
+  let unitItems = [];
+  let unitSymbols = [];
+  function bindMenus() {
+    decimalItems = bindMenu("Defaults1", "DecimalMenu", decimalCaptions.map((caption, count) => ({
+      id: "DP" + count,
+      caption: tr("mensora::MainMenu", caption),
+      choose() {
+        localStorage.setItem(storageKeys.decimals, String(count));
+        act(() => call("mensora_choose_decimals", null, ["number"], [count]));
+      },
+    })));
+    unitSymbols = JSON.parse(call("mensora_unit_symbols", "string", [], []));
+    unitItems = bindMenu("Units1", "UnitMenu", unitSymbols.map((symbol) => ({
+      id: "Unit" + (symbol ? symbol.toUpperCase() : "None"),
+      caption: symbol || tr("mensora::MainMenu", "&No unit"),
+      choose() {
+        localStorage.setItem(storageKeys.unit, symbol);
+        act(() => call("mensora_choose_unit", null, ["string"], [symbol]));
+      },
+    })));
     const help = document.getElementById("HelpForm");
     const showHelp = () => {
       help.showModal();
@@ -535,7 +581,7 @@
       }
       // Alt and the underlined letter open a menu, as in the window.
       if (event.altKey && !event.ctrlKey && event.key.length === 1) {
-        for (const id of ["Defaults1", "Working1"]) {
+        for (const id of ["Defaults1", "Units1", "Working1"]) {
           const target = document.getElementById(id);
           if (target.dataset.accelerator === event.key.toLowerCase()) {
             event.preventDefault();
@@ -633,6 +679,14 @@
     return Number.isInteger(stored) && stored >= 0 && stored <= 10 ? stored : 0;
   }
 
+  // The months as the window's locale writes them in a date ("Dez." in
+  // German): the browser's names within a date.
+  function shortMonthNames() {
+    const form = new Intl.DateTimeFormat(language, { day: "numeric", month: "short", timeZone: "UTC" });
+    return Array.from({ length: 12 }, (_, month) =>
+      form.formatToParts(new Date(Date.UTC(2026, month, 6))).find((part) => part.type === "month").value);
+  }
+
   // A language's texts, from a script of their own; English needs none.
   function loadTexts() {
     if (language === "en") return Promise.resolve({});
@@ -648,6 +702,8 @@
     catalogue = texts;
     core = module;
     call("mensora_start", null, ["number", "number"], [storedDecimals(), language === "en" ? 0 : 1]);
+    call("mensora_choose_unit", null, ["string"], [localStorage.getItem(storageKeys.unit) || ""]);
+    call("mensora_time_form", null, ["string", "string"], [tr("mensora::WorkingForm", "d MMM yyyy, HH:mm"), shortMonthNames().join("\n")]);
     storeArchived(call("mensora_tape_load", "string", ["string"], [localStorage.getItem(storageKeys.tape) || ""]));
     translateFixedTexts();
     bindTabs();
