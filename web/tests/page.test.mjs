@@ -179,7 +179,7 @@ test("the tape keeps its records across a reload, and the working shows them", a
   assert.match(stored, /^time,page,shape,measures,decimals,answer,working,unit\r\n/);
   assert.equal(stored.trim().split("\r\n").length, 3);
   await page.click("#Working1");
-  const records = await page.$$eval("#WorkingRecords li", (items) => items.map((item) => item.textContent));
+  const records = await page.$$eval("#WorkingRecords li .lines", (items) => items.map((item) => item.textContent));
   assert.deepEqual(records, [
     "Circumference of a Circle\nr = 2.5\nπ × r × 2\n= 3.1415926536 × 2.5 × 2\n≈ 15.71",
     "Area of a Square\na = 3\na × a\n= 3 × 3\n= 9.00",
@@ -247,7 +247,7 @@ test("Save downloads the tape as CSV, as the tape file holds it, or as text", as
   await chooseDecimals(2);
   await page.click("#Working1");
   for (const [button, name, first] of [["#SaveCsv", "working.csv", /^time,page,shape,measures,decimals,answer,working,unit$/],
-    ["#SaveText", "working.txt", /^\d{4}-\d\d-\d\d, \d\d:\d\d · Circumference & Diameter$/]]) {
+    ["#SaveText", "working.txt", /^\d\d? [A-Z][a-z]{2} \d{4}, \d\d:\d\d · Circumference & Diameter$/]]) {
     await page.click("#SaveWorking");
     const [download] = await Promise.all([page.waitForEvent("download"), page.click(button)]);
     assert.equal(download.suggestedFilename(), name);
@@ -256,3 +256,97 @@ test("Save downloads the tape as CSV, as the tape file holds it, or as text", as
     assert.match(text, /≈ 15\.71/);
   }
 });
+
+const unitPlaces = () => page.evaluate(() => MENSORA_DATA.pages[1].places);
+const placeOf = (id) => page.$eval(`#${id}`, (shown) => [shown.offsetLeft, shown.offsetTop, shown.offsetWidth, shown.offsetHeight]);
+
+test("the unit menu: the unit beside the answer and in the working, kept for the next visit", async () => {
+  // By the keys: Alt and the underlined letter, the arrows, Escape, Enter.
+  await page.keyboard.press("Alt+n");
+  assert.equal(await focusedId(), "UnitNone");
+  await page.keyboard.press("Escape");
+  assert.equal(await page.isHidden("#UnitMenu"), true);
+  assert.equal(await focusedId(), "Units1");
+  await page.keyboard.press("Alt+n");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("ArrowDown");
+  assert.equal(await focusedId(), "UnitCM");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.getAttribute("#UnitCM", "aria-checked"), "true");
+  assert.equal(await page.getAttribute("#UnitNone", "aria-checked"), "false");
+  assert.equal(await focusedId(), "CIRCInput1");
+
+  await pickShape(1, 0);
+  await typeEntries(1, ["2"]);
+  await chooseDecimals(2);
+  const places = await unitPlaces();
+  assert.equal(await page.textContent("#GOAunit"), "cm²");
+  assert.deepEqual(await placeOf("GOAunit"), places.answerUnit);
+  assert.deepEqual(await placeOf("GOAanswer"), places.answerBesideUnit);
+  await page.click("#Working1");
+  assert.equal(await page.textContent("#WorkingRecords li .lines"),
+    "Area of a Circle\nr = 2 cm\nr × r × π\n= 2 × 2 × 3.1415926536\n≈ 12.57 cm²");
+  assert.match(await page.evaluate(() => localStorage.getItem("mensora.tape")), /,cm²\r\n$/);
+
+  page = await openPage(browser);
+  assert.equal(await page.getAttribute("#UnitCM", "aria-checked"), "true");
+  assert.equal(await page.textContent("#CIRCUnit"), "cm");
+  await page.click("#Units1");
+  await page.click("#UnitNone");
+  await page.click("#TabSheet2Tab");
+  assert.equal(await page.isHidden("#GOAunit"), true);
+  assert.deepEqual(await placeOf("GOAanswer"), places.answer);
+  page = await openPage(browser);
+  assert.equal(await page.getAttribute("#UnitNone", "aria-checked"), "true");
+});
+
+test("a stored unit that is none of the menu's is no unit", async () => {
+  await page.evaluate(() => localStorage.setItem("mensora.unit", "parsec"));
+  page = await openPage(browser);
+  assert.equal(await page.getAttribute("#UnitNone", "aria-checked"), "true");
+  assert.equal(await page.isHidden("#CIRCUnit"), true);
+  await typeEntries(0, ["1"]);
+  await calculate(0);
+  assert.equal(await answerOf(0), " 6");
+});
+
+test("a decimal choice replaces the record of the answer it works out again; a Calculate adds one", async () => {
+  await typeEntries(0, ["2.5"]);
+  await calculate(0);
+  await chooseDecimals(3);
+  await chooseDecimals(4);
+  page = await openPage(browser);
+  const stored = () => page.evaluate(() => localStorage.getItem("mensora.tape").trim().split("\r\n").slice(1));
+  assert.deepEqual((await stored()).map((line) => line.split(",")[5]), ["15.7080"]);
+  await page.click("#Working1");
+  assert.deepEqual(await page.$$eval("#WorkingRecords li .lines", (items) => items.map((item) => item.textContent.split("\n").pop())),
+    ["≈ 15.7080"]);
+  await page.click("#CloseWorking");
+  await typeEntries(0, ["2.5"]);
+  await calculate(0);
+  await chooseDecimals(1);
+  assert.deepEqual((await stored()).map((line) => line.split(",")[5]), ["15.7080", "15.7"]);
+});
+
+// A record's heading: its time as the window writes it in each language,
+// the clock time of the record's own offset, then its page.
+const headings = [
+  { lang: "en", time: "2026-09-06T23:35:00+10:00", heading: "6 Sep 2026, 23:35 · Area" },
+  { lang: "de", time: "2026-03-16T09:05:00-05:00", heading: "16. März 2026, 09:05 · Area" },
+  { lang: "fr", time: "2026-02-01T00:00:59+00:00", heading: "1 févr. 2026, 00:00 · Area" },
+  { lang: "es", time: "2026-12-31T12:00:00+01:00", heading: "31 dic 2026, 12:00 · Area" },
+  { lang: "en", time: "2026-02-30T12:00:00+01:00", heading: "2026-02-30T12:00:00+01:00 · Area" },
+];
+
+for (const row of headings) {
+  test(`a record's heading in ${row.lang}: ${row.heading}`, async () => {
+    await page.evaluate((time) => localStorage.setItem("mensora.tape",
+      `time,page,shape,measures,decimals,answer,working,unit\r\n${time},Area,Area of a Square,a = 3,0,9,a × a = 3 × 3 = 9,\r\n`), row.time);
+    page = await openPage(browser, `?lang=${row.lang}`);
+    await page.click("#Working1");
+    assert.equal(await page.textContent("#WorkingRecords li .heading"), row.heading);
+    await page.click("#SaveWorking");
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#SaveText")]);
+    assert.equal(readFileSync(await download.path(), "utf8").split(/\r?\n/)[0], row.heading);
+  });
+}
