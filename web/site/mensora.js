@@ -530,7 +530,7 @@
         close();
         opener.focus();
       } else if (event.key.length === 1 && !event.ctrlKey) {
-        const chosen = items.find((item) => item.dataset.accelerator && item.dataset.accelerator === event.key.toLowerCase());
+        const chosen = items.find((item) => item.dataset.accelerator === event.key.toLowerCase());
         if (chosen) {
           event.preventDefault();
           chosen.click();

@@ -291,8 +291,9 @@ test("the unit menu: the unit beside the answer and in the working, kept for the
   page = await openPage(browser);
   assert.equal(await page.getAttribute("#UnitCM", "aria-checked"), "true");
   assert.equal(await page.textContent("#CIRCUnit"), "cm");
-  await page.click("#Units1");
-  await page.click("#UnitNone");
+  // In the open menu, an item's underlined letter chooses it.
+  await page.keyboard.press("Alt+n");
+  await page.keyboard.press("n");
   await page.click("#TabSheet2Tab");
   assert.equal(await page.isHidden("#GOAunit"), true);
   assert.deepEqual(await placeOf("GOAanswer"), places.answer);
