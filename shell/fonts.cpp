@@ -76,29 +76,10 @@ void Fonts::install()
                                                              QStringLiteral("DejaVu Serif")}));
 }
 
-namespace {
-
-// MS Sans Serif is a bitmap face: Windows draws a size it lacks with the
-// next smaller one it has (9 pt as 8 pt, 11 pt as 10 pt), and the window's
-// boxes were measured with those. The stand-in takes the same sizes.
-int bitmapSize(int pixelHeight)
-{
-    constexpr int sizes[] = {32, 24, 19, 16, 13, 11};
-    for (int size : sizes) {
-        if (pixelHeight >= size)
-            return size;
-    }
-    return pixelHeight;
-}
-
-} // namespace
-
 QFont Fonts::pixelFont(const QString& family, int pixelHeight, bool bold)
 {
-    if (family == sansSerifFamily)
-        pixelHeight = bitmapSize(pixelHeight);
     QFont font(installedFamilies().value(family, family));
-    font.setPixelSize(pixelHeight);
+    font.setPixelSize(drawnPixelHeight(family.toStdString(), pixelHeight));
     font.setBold(bold);
     return font;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layouts/drawn_sizes.h"
+
 #include <QFont>
 #include <QString>
 
@@ -19,7 +21,8 @@ public:
     static QFont pixelFont(const QString& family, int pixelHeight, bool bold = false);
 
     // The face most of the window is written in.
-    static inline const QString sansSerifFamily = QStringLiteral("MS Sans Serif");
+    static inline const QString sansSerifFamily =
+        QString::fromLatin1(bitmapSansSerifFamily.data(), qsizetype(bitmapSansSerifFamily.size()));
     static QFont sansSerif(int pixelHeight, bool bold = false) { return pixelFont(sansSerifFamily, pixelHeight, bold); }
 };
 

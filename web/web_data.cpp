@@ -7,6 +7,7 @@
 //   mensora_web_data <source folder> <data.js> <application> <version> <organisation>
 
 #include "pages/calculator_pages.h"
+#include "layouts/drawn_sizes.h"
 #include "layouts/page_layout.h"
 #include "web/json_writer.h"
 
@@ -140,7 +141,7 @@ void writePage(JsonWriter& json, const PageDefinition& page, const std::filesyst
         .field("calculateCaption", page.calculateCaption)
         .field("clearCaption", page.clearCaption)
         .field("calculateHint", page.calculateHint)
-        .field("answerPixelHeight", layout.answerPixelHeight)
+        .field("answerPixelHeight", drawnPixelHeight(bitmapSansSerifFamily, layout.answerPixelHeight))
         .field("shapeListFirstInTabOrder", layout.shapeListFirstInTabOrder);
     json.key("names");
     writeNames(json, layout.names);
@@ -179,7 +180,7 @@ void writePage(JsonWriter& json, const PageDefinition& page, const std::filesyst
         json.beginObject().field("name", note.name).field("text", page.notes[i]);
         json.key("place");
         writePlace(json, note.place);
-        json.field("family", note.family).field("pixelHeight", note.pixelHeight).field("alignRight", note.alignRight);
+        json.field("family", note.family).field("pixelHeight", drawnPixelHeight(note.family, note.pixelHeight)).field("alignRight", note.alignRight);
         json.endObject();
     }
     json.endArray();
@@ -249,15 +250,17 @@ std::string xmlText(std::string_view text)
     return result;
 }
 
-// A catalogue as {"context\u0004source\u0004disambiguation": translation};
-// unfinished texts are left out, so that the page shows the English.
-void writeCatalogue(JsonWriter& json, std::string_view catalogue)
+// A catalogue's texts as fields "context\u0004source\u0004disambiguation":
+// translation, of every context or of `onlyContext`; unfinished texts are
+// left out, so that the page shows the English.
+void writeCatalogue(JsonWriter& json, std::string_view catalogue, std::string_view onlyContext = {})
 {
-    json.beginObject();
     std::size_t at = 0;
     while (const auto context = between(catalogue, "<context>", "</context>", at)) {
         std::size_t inContext = 0;
         const std::string name = xmlText(between(*context, "<name>", "</name>", inContext).value_or(""));
+        if (!onlyContext.empty() && name != onlyContext)
+            continue;
         while (const auto message = between(*context, "<message>", "</message>", inContext)) {
             std::size_t inMessage = 0;
             const std::string source = xmlText(between(*message, "<source>", "</source>", inMessage).value_or(""));
@@ -270,7 +273,6 @@ void writeCatalogue(JsonWriter& json, std::string_view catalogue)
             json.field(name + '\x04' + source + '\x04' + comment, xmlText(*translation));
         }
     }
-    json.endObject();
 }
 
 void writeScript(const std::filesystem::path& path, const std::string& assignment)
@@ -289,8 +291,9 @@ int main(int argc, char** argv)
 {
     using namespace mensora;
     using namespace mensora::web;
-    if (argc != 6) {
-        std::cerr << "usage: mensora_web_data <source folder> <data.js> <application> <version> <organisation>\n";
+    if (argc != 7) {
+        std::cerr << "usage: mensora_web_data <source folder> <data.js> <application> <version> <organisation>"
+                     " <folder of Qt's catalogues as .ts>\n";
         return 2;
     }
     try {
@@ -310,7 +313,12 @@ int main(int argc, char** argv)
         // loads only for its language.
         for (const char* language : {"de", "fr", "es"}) {
             JsonWriter texts;
+            texts.beginObject();
             writeCatalogue(texts, readFile(root / "translations" / (std::string("mensora_") + language + ".ts")));
+            // Qt's own texts that the page shows: the standard buttons' "&Yes" and "&No".
+            writeCatalogue(texts, readFile(std::filesystem::path(argv[6]) / (std::string("qtbase_") + language + ".ts")),
+                           "QPlatformTheme");
+            texts.endObject();
             writeScript(data.parent_path() / (std::string("texts-") + language + ".js"),
                         std::string("MENSORA_TEXTS = ") + texts.text());
         }

@@ -490,8 +490,24 @@
       save.returnValue = "";
     });
     document.getElementById("PrintWorking").addEventListener("click", () => window.print());
+    const clearQuestion = document.getElementById("ClearWorkingDialog");
     document.getElementById("ClearWorking").addEventListener("click", () => {
-      if (!window.confirm(tr("mensora::WorkingForm", "Clear the tape? Every record of the working is removed."))) return;
+      clearQuestion.returnValue = "";
+      clearQuestion.showModal();
+      document.getElementById("ClearNo").focus();
+    });
+    // As in the window's question boxes, the underlined letter answers, with
+    // Alt or alone.
+    clearQuestion.addEventListener("keydown", (event) => {
+      if (event.ctrlKey || event.metaKey) return;
+      const answer = [...clearQuestion.querySelectorAll("button")].find((button) => button.dataset.accelerator === event.key.toLowerCase());
+      if (answer) {
+        event.preventDefault();
+        answer.click();
+      }
+    });
+    clearQuestion.addEventListener("close", () => {
+      if (clearQuestion.returnValue !== "yes") return;
       call("mensora_tape_clear", null, [], []);
       localStorage.setItem(storageKeys.tape, call("mensora_tape_csv", "string", [], []));
       showRecords();
@@ -641,8 +657,11 @@
       const [context, source] = target.dataset.text.split("|");
       const accelerator = setCaption(target, tr(context, source));
       if (accelerator) target.dataset.accelerator = accelerator;
-      // The menu bar's letters are taken below, as the window's menus take them.
-      if (accelerator && target.tagName === "BUTTON" && target.getAttribute("role") !== "menuitem") target.accessKey = accelerator;
+      // The menu bar's letters are taken below, as the window's menus take
+      // them, and a question box's while it is open.
+      if (accelerator && target.tagName === "BUTTON" && target.getAttribute("role") !== "menuitem" && !target.closest(".question")) {
+        target.accessKey = accelerator;
+      }
     }
     for (const [attribute, property] of [["data-alt", "alt"], ["data-title", "title"], ["data-label", "aria-label"]]) {
       for (const target of document.querySelectorAll("[" + attribute + "]")) {

@@ -257,6 +257,54 @@ test("Save downloads the tape as CSV, as the tape file holds it, or as text", as
   }
 });
 
+test("Clear asks first: No, Escape and its letter keep the tape, Yes empties it", async () => {
+  await typeEntries(0, ["2"]);
+  await calculate(0);
+  await page.click("#Working1");
+  const recordCount = () => page.$$eval("#WorkingRecords li", (items) => items.length);
+  const storedLines = () => page.evaluate(() => localStorage.getItem("mensora.tape").trim().split("\r\n").length);
+  for (const answer of [() => page.click("#ClearNo"), () => page.keyboard.press("Escape"), () => page.keyboard.press("n")]) {
+    await page.click("#ClearWorking");
+    await page.waitForSelector("#ClearWorkingDialog[open]");
+    assert.equal(await page.textContent("#ClearQuestion"), "Clear the tape? Every record of the working is removed.");
+    assert.equal(await focusedId(), "ClearNo");
+    await answer();
+    assert.equal(await page.$eval("#ClearWorkingDialog", (dialog) => dialog.open), false);
+    assert.equal(await recordCount(), 1);
+    assert.equal(await storedLines(), 2);
+  }
+  await page.click("#ClearWorking");
+  await page.keyboard.press("y");
+  assert.equal(await recordCount(), 0);
+  assert.equal(await storedLines(), 1);
+});
+
+test("the question's buttons in Qt's own words for each language", async () => {
+  for (const [lang, yes, no] of [["en", "Yes", "No"], ["de", "Ja", "Nein"], ["fr", "Oui", "Non"], ["es", "Sí", "No"]]) {
+    page = await openPage(browser, `?lang=${lang}`);
+    assert.deepEqual([await page.textContent("#ClearYes"), await page.textContent("#ClearNo")], [yes, no]);
+  }
+});
+
+test("Print prints the records alone", async () => {
+  await typeEntries(0, ["2"]);
+  await calculate(0);
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => ++window.printed;
+  });
+  await page.click("#Working1");
+  await page.click("#PrintWorking");
+  assert.equal(await page.evaluate(() => window.printed), 1);
+  await page.emulateMedia({ media: "print" });
+  const shown = (selector) => page.$eval(selector, (target) => target.getClientRects().length > 0);
+  assert.equal(await shown("#TMainForm"), false);
+  assert.equal(await shown("#PrintWorking"), false);
+  assert.equal(await shown("#WorkingRecords li"), true);
+  assert.match(await page.innerText("#WorkingRecords"), /Circumference of a Circle\nr = 2\n/);
+  await page.emulateMedia({ media: "screen" });
+});
+
 const unitPlaces = () => page.evaluate(() => MENSORA_DATA.pages[1].places);
 const placeOf = (id) => page.$eval(`#${id}`, (shown) => [shown.offsetLeft, shown.offsetTop, shown.offsetWidth, shown.offsetHeight]);
 
