@@ -157,7 +157,8 @@
     place(frame, places.frame);
     frame.setAttribute("aria-hidden", "true");
     for (const picture of definition.pictures) {
-      const image = element("img", { id: picture.name, className: "picture " + picture.fit, hidden: true }, sheet);
+      // Read once laid out, not while the page is getting ready.
+      const image = element("img", { id: picture.name, className: "picture " + picture.fit, hidden: true, loading: "lazy" }, sheet);
       image.alt = pageText(context, picture.text);
       image.title = picture.text.startsWith("Formula")
         ? tr("mensora::PageBinding", "How the answer is worked out from the measures")
@@ -302,7 +303,9 @@
     mirroring = true;
     for (const item of decimalItems) item.setAttribute("aria-checked", String(Number(item.dataset.count) === now.decimals));
     now.pages.forEach((view, index) => {
+      // A page not yet shown has no controls: it is built when first shown.
       // A page whose view did not change keeps its controls as they are.
+      if (!pages[index]) return;
       const shown = JSON.stringify(view);
       if (pages[index].shown === shown) return;
       pages[index].shown = shown;
@@ -568,6 +571,7 @@
       return tab;
     });
     function choose(page) {
+      if (page < data.pages.length && !pages[page]) buildPage(page);
       tabs.forEach((tab, i) => {
         tab.setAttribute("aria-selected", String(i === page));
         tab.tabIndex = i === page ? 0 : -1;
@@ -644,7 +648,24 @@
     });
   }
 
-  Promise.all([createMensoraCore(), loadTexts()]).then(([module, texts]) => {
+  // The model's WebAssembly, decoded by the browser itself where it can.
+  function wasmBytes() {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(MENSORA_WASM);
+    const text = atob(MENSORA_WASM);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+  // Compiling starts at once and goes on in the background while a
+  // language's texts load.
+  const coreCreated = createMensoraCore({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(wasmBytes(), imports).then((made) => receive(made.instance, made.module));
+      return {};
+    },
+  });
+
+  Promise.all([coreCreated, loadTexts()]).then(([module, texts]) => {
     catalogue = texts;
     core = module;
     call("mensora_start", null, ["number", "number"], [storedDecimals(), language === "en" ? 0 : 1]);
@@ -654,7 +675,8 @@
     bindMenus();
     bindWorking();
     bindMessageBox();
-    data.pages.forEach((_, index) => buildPage(index));
+    // The first page only; the others are built when first shown.
+    buildPage(0);
     act(() => call("mensora_form_activate", null, [], []));
     const form = document.getElementById("TMainForm");
     form.removeAttribute("aria-busy");

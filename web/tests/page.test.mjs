@@ -214,6 +214,8 @@ test("Help opens as a dialog and closes with OK only", async () => {
 });
 
 test("the controls carry the window's names", async () => {
+  // A calculator page's controls are built when it is first shown.
+  for (const tab of tabs) await page.click(`#${tab}`);
   for (const id of ["CIRCInput1", "GOAinput2", "CalcButtonArea", "GOVanswer", "DP3", "Working1", "GOAItem0", "HelpForm-Panel1",
     "HelpForm-Image2", "OxUrlLabel1", "OxUrlLabel2"]) {
     assert.equal(await page.$$eval(`[id="${id}"]`, (found) => found.length), 1, id);
