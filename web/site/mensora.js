@@ -76,6 +76,9 @@
   }
 
   let core = null;
+  // Until then the page shows its top, where the first entry is: the first
+  // focus needs no layout to bring it into view.
+  let started = false;
   const call = (name, returns, types, values) => core.ccall(name, returns, types, values);
   const state = () => JSON.parse(call("mensora_state", "string", [], []));
 
@@ -362,7 +365,7 @@
     }
     if (target && document.activeElement !== target) {
       mirroring = true;
-      target.focus();
+      target.focus({ preventScroll: !started });
       mirroring = false;
     }
     return target;
@@ -681,6 +684,7 @@
     const form = document.getElementById("TMainForm");
     form.removeAttribute("aria-busy");
     form.dataset.ready = "true";
+    started = true;
     performance.mark("mensora-ready");
   });
 })();
