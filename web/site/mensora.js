@@ -8,7 +8,7 @@
   const data = MENSORA_DATA;
   const storageKeys = { decimals: "mensora.decimals", tape: "mensora.tape", archive: "mensora.tape.archive" };
   const languages = ["en", "de", "fr", "es"];
-  const aboutPage = 4;
+  const aboutPage = data.tabs.findIndex((tab) => tab.about);
 
   // The language: ?lang= first, then the browser's languages, then English.
   function chooseLanguage() {
@@ -73,6 +73,42 @@
     target.style.top = rect[1] + "px";
     target.style.width = rect[2] + "px";
     target.style.height = rect[3] + "px";
+  }
+
+  // The window's places for a form's fixed controls (data.forms), set when
+  // the form is first shown. The window places a control from its parent's
+  // outer corner, the page from inside the parent's bevel. A form's own
+  // frame is laid out by the page, below the menu bar or as a box in the
+  // middle, and takes only its size.
+  const formIds = {
+    main: (name) => name,
+    about: (name) => name,
+    help: (name) => (name === "HelpForm" ? name : "HelpForm-" + name),
+  };
+  const frames = new Set(["ClientArea", "HelpForm"]);
+  const placedForms = new Set();
+  function placeForm(form) {
+    if (placedForms.has(form)) return;
+    placedForms.add(form);
+    const idOf = formIds[form];
+    const controls = data.forms[form].map(([name, parent, rect]) => ({
+      name, rect, target: document.getElementById(idOf(name)), parent: frames.has(parent) ? null : document.getElementById(idOf(parent)),
+    }));
+    // Every bevel is read before any place is set, so that the styles are
+    // worked out once.
+    const bevels = new Map(controls.filter((control) => control.parent).map((control) => {
+      const style = getComputedStyle(control.parent);
+      return [control.parent, [parseFloat(style.borderLeftWidth), parseFloat(style.borderTopWidth)]];
+    }));
+    for (const { name, rect, target, parent } of controls) {
+      if (frames.has(name)) {
+        target.style.width = rect[2] + "px";
+        target.style.height = rect[3] + "px";
+        continue;
+      }
+      const [left, top] = parent ? bevels.get(parent) : [0, 0];
+      place(target, [rect[0] - left, rect[1] - top, rect[2], rect[3]]);
+    }
   }
 
   let core = null;
@@ -530,6 +566,7 @@
     });
     const help = document.getElementById("HelpForm");
     const showHelp = () => {
+      placeForm("help");
       help.showModal();
       document.getElementById("HelpForm-OKButton").focus();
     };
@@ -556,16 +593,15 @@
     document.getElementById("WorkingForm").addEventListener("close", giveFocusBack);
   }
 
-  // The tabs: the five sheets, the About page last.
+  // The tabs, as the window's table has them: the calculator pages, then
+  // the About page.
   const tabCaptions = [];
   function bindTabs() {
-    const captions = ["    Circum&ference && Diameter   ", "     Area     ", "     Surfa&ce Area     ", "     Volume     ",
-      "     About the Author     "];
     const list = document.getElementById("PageTabs");
-    const sheets = captions.map((_, i) => document.getElementById("TabSheet" + (i + 1)));
-    const tabs = captions.map((caption, i) => {
-      tabCaptions.push(tr("Tabs", caption));
-      const tab = element("button", { id: "TabSheet" + (i + 1) + "Tab", type: "button" }, list);
+    const sheets = data.tabs.map((definition) => document.getElementById(definition.name));
+    const tabs = data.tabs.map((definition, i) => {
+      tabCaptions.push(tr("Tabs", definition.caption));
+      const tab = element("button", { id: definition.name + "Tab", type: "button" }, list);
       tab.setAttribute("role", "tab");
       tab.setAttribute("aria-controls", sheets[i].id);
       sheets[i].setAttribute("aria-labelledby", tab.id);
@@ -574,7 +610,8 @@
       return tab;
     });
     function choose(page) {
-      if (page < data.pages.length && !pages[page]) buildPage(page);
+      if (page === aboutPage) placeForm("about");
+      else if (!pages[page]) buildPage(page);
       tabs.forEach((tab, i) => {
         tab.setAttribute("aria-selected", String(i === page));
         tab.tabIndex = i === page ? 0 : -1;
@@ -678,6 +715,7 @@
     bindMenus();
     bindWorking();
     bindMessageBox();
+    placeForm("main");
     // The first page only; the others are built when first shown.
     buildPage(0);
     act(() => call("mensora_form_activate", null, [], []));
