@@ -1,6 +1,7 @@
 // Writes the browser page's data as one classic script, since a page opened
-// from disk can load neither JSON nor modules: the calculator pages'
-// tables and the window's places for their controls, the pictures' sizes;
+// from disk can load neither JSON nor modules: the tabs, the calculator
+// pages' tables and the window's places for their controls and for the
+// title band's, the About page's and the Help window's, the pictures' sizes;
 // and beside it one script for each language with every text of its
 // translation catalogue.
 //
@@ -8,6 +9,7 @@
 
 #include "pages/calculator_pages.h"
 #include "layouts/drawn_sizes.h"
+#include "layouts/form_places.h"
 #include "layouts/page_layout.h"
 #include "web/json_writer.h"
 
@@ -16,6 +18,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -33,6 +36,28 @@ std::string readFile(const std::filesystem::path& path)
 void writePlace(JsonWriter& json, const Rect& place)
 {
     json.beginArray().value(place.x).value(place.y).value(place.width).value(place.height).endArray();
+}
+
+// A form's fixed controls: [name, parent, [x, y, width, height]] each.
+void writeControlPlaces(JsonWriter& json, std::span<const ControlPlace> controls)
+{
+    json.beginArray();
+    for (const ControlPlace& control : controls) {
+        json.beginArray().value(control.name).value(control.parent);
+        writePlace(json, control.place);
+        json.endArray();
+    }
+    json.endArray();
+}
+
+// The tabs in their order: the tab's name, its caption, and whether it is
+// the About tab.
+void writeTabs(JsonWriter& json)
+{
+    json.beginArray();
+    for (const TabDefinition& tab : tabs)
+        json.beginObject().field("name", tab.name).field("caption", tab.caption).field("about", tab.shows == TabShows::About).endObject();
+    json.endArray();
 }
 
 std::string_view fitName(PictureFit fit)
@@ -302,6 +327,16 @@ int main(int argc, char** argv)
         JsonWriter json;
         json.beginObject();
         json.key("identity").beginObject().field("application", argv[3]).field("version", argv[4]).field("organisation", argv[5]).endObject();
+        json.key("tabs");
+        writeTabs(json);
+        json.key("forms").beginObject();
+        json.key("main");
+        writeControlPlaces(json, main_places::all);
+        json.key("about");
+        writeControlPlaces(json, about_places::all);
+        json.key("help");
+        writeControlPlaces(json, help_places::all);
+        json.endObject();
         json.key("pages").beginArray();
         for (const PageDefinition* page : calculatorPages)
             writePage(json, *page, root, sizes);

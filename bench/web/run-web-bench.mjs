@@ -1,7 +1,8 @@
 // The browser page's figures, in headless Chromium opened from disk:
 // navigation to the circle page ready for input against a bare page with
 // one text field (the median of 21 loads of each, taken in turn), the bytes
-// read for the first view, and the time of a page change and a Calculate.
+// read for the first view, and the time of a page change and a Calculate;
+// a page's first showing, which builds its controls, apart.
 //
 //   node bench/web/run-web-bench.mjs      (after ./project.sh web and npm ci in web/tests)
 import { openBrowser, openPage, pageUrl, siteFolder } from "../../web/tests/browser.mjs";
@@ -31,11 +32,19 @@ try {
   // Ready: from the navigation's start to the page's own mark.
   const pageTimes = [];
   const bareTimes = [];
+  const firstShowings = [];
   const markTime = (name) => page.evaluate((mark) => performance.getEntriesByName(mark)[0].startTime, name);
   for (let i = 0; i < loads; ++i) {
     await page.goto(pageUrl());
     await page.waitForSelector("#TMainForm[data-ready]");
     pageTimes.push(await markTime("mensora-ready"));
+    // Each tab's first showing after the start: the handler and the layout.
+    firstShowings.push(await page.evaluate(() => Array.from(document.querySelectorAll("[role=tab]")).slice(1).map((tab) => {
+      const start = performance.now();
+      tab.click();
+      void document.body.offsetHeight;
+      return performance.now() - start;
+    })));
     await page.goto(bareUrl);
     await page.waitForFunction(() => performance.getEntriesByName("bare-ready").length > 0);
     bareTimes.push(await markTime("bare-ready"));
@@ -73,7 +82,8 @@ try {
   console.log(`Mensora page in headless Chromium, opened from ${siteFolder}`);
   console.log(`ready for input (median of ${loads} loads): ${format(ready)}; bare page with one text field: ${format(bare)}; ratio ${(ready / bare).toFixed(2)} (budget 2)`);
   console.log(`first view: ${read.length} files, ${(bytes / 1024).toFixed(1)} KB read (budget 400 KB), of which fonts ${(fontBytes / 1024).toFixed(1)} KB`);
-  console.log(`page change (median): ${format(median(timed.changes))}; Calculate (median): ${format(median(timed.calculations))} (budget 16 ms each)`);
+  const firstShowing = firstShowings[0].map((_, tab) => median(firstShowings.map((times) => times[tab])));
+  console.log(`page change (median): ${format(median(timed.changes))}; a page's first showing (median, slowest page): ${format(Math.max(...firstShowing))}; Calculate (median): ${format(median(timed.calculations))} (budget 16 ms each)`);
 } finally {
   await browser.close();
 }

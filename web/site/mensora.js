@@ -8,7 +8,7 @@
   const data = MENSORA_DATA;
   const storageKeys = { decimals: "mensora.decimals", unit: "mensora.unit", tape: "mensora.tape", archive: "mensora.tape.archive" };
   const languages = ["en", "de", "fr", "es"];
-  const aboutPage = 4;
+  const aboutPage = data.tabs.findIndex((tab) => tab.about);
 
   // The language: ?lang= first, then the browser's languages, then English.
   function chooseLanguage() {
@@ -75,7 +75,46 @@
     target.style.height = rect[3] + "px";
   }
 
+  // The window's places for a form's fixed controls (data.forms), set when
+  // the form is first shown. The window places a control from its parent's
+  // outer corner, the page from inside the parent's bevel. A form's own
+  // frame is laid out by the page, below the menu bar or as a box in the
+  // middle, and takes only its size.
+  const formIds = {
+    main: (name) => name,
+    about: (name) => name,
+    help: (name) => (name === "HelpForm" ? name : "HelpForm-" + name),
+  };
+  const frames = new Set(["ClientArea", "HelpForm"]);
+  const placedForms = new Set();
+  function placeForm(form) {
+    if (placedForms.has(form)) return;
+    placedForms.add(form);
+    const idOf = formIds[form];
+    const controls = data.forms[form].map(([name, parent, rect]) => ({
+      name, rect, target: document.getElementById(idOf(name)), parent: frames.has(parent) ? null : document.getElementById(idOf(parent)),
+    }));
+    // Every bevel is read before any place is set, so that the styles are
+    // worked out once.
+    const bevels = new Map(controls.filter((control) => control.parent).map((control) => {
+      const style = getComputedStyle(control.parent);
+      return [control.parent, [parseFloat(style.borderLeftWidth), parseFloat(style.borderTopWidth)]];
+    }));
+    for (const { name, rect, target, parent } of controls) {
+      if (frames.has(name)) {
+        target.style.width = rect[2] + "px";
+        target.style.height = rect[3] + "px";
+        continue;
+      }
+      const [left, top] = parent ? bevels.get(parent) : [0, 0];
+      place(target, [rect[0] - left, rect[1] - top, rect[2], rect[3]]);
+    }
+  }
+
   let core = null;
+  // Until then the page shows its top, where the first entry is: the first
+  // focus needs no layout to bring it into view.
+  let started = false;
   const call = (name, returns, types, values) => core.ccall(name, returns, types, values);
   const state = () => JSON.parse(call("mensora_state", "string", [], []));
 
@@ -157,7 +196,8 @@
     place(frame, places.frame);
     frame.setAttribute("aria-hidden", "true");
     for (const picture of definition.pictures) {
-      const image = element("img", { id: picture.name, className: "picture " + picture.fit, hidden: true }, sheet);
+      // Read once laid out, not while the page is getting ready.
+      const image = element("img", { id: picture.name, className: "picture " + picture.fit, hidden: true, loading: "lazy" }, sheet);
       image.alt = pageText(context, picture.text);
       image.title = picture.text.startsWith("Formula")
         ? tr("mensora::PageBinding", "How the answer is worked out from the measures")
@@ -309,7 +349,9 @@
     decimalItems.forEach((item, count) => item.setAttribute("aria-checked", String(count === now.decimals)));
     unitItems.forEach((item, i) => item.setAttribute("aria-checked", String(unitSymbols[i] === now.unit)));
     now.pages.forEach((view, index) => {
+      // A page not yet shown has no controls: it is built when first shown.
       // A page whose view did not change keeps its controls as they are.
+      if (!pages[index]) return;
       const shown = JSON.stringify(view);
       if (pages[index].shown === shown) return;
       pages[index].shown = shown;
@@ -370,7 +412,7 @@
     }
     if (target && document.activeElement !== target) {
       mirroring = true;
-      target.focus();
+      target.focus({ preventScroll: !started });
       mirroring = false;
     }
     return target;
@@ -586,6 +628,7 @@
     })));
     const help = document.getElementById("HelpForm");
     const showHelp = () => {
+      placeForm("help");
       help.showModal();
       document.getElementById("HelpForm-OKButton").focus();
     };
@@ -612,16 +655,15 @@
     document.getElementById("WorkingForm").addEventListener("close", giveFocusBack);
   }
 
-  // The tabs: the five sheets, the About page last.
+  // The tabs, as the window's table has them: the calculator pages, then
+  // the About page.
   const tabCaptions = [];
   function bindTabs() {
-    const captions = ["    Circum&ference && Diameter   ", "     Area     ", "     Surfa&ce Area     ", "     Volume     ",
-      "     About the Author     "];
     const list = document.getElementById("PageTabs");
-    const sheets = captions.map((_, i) => document.getElementById("TabSheet" + (i + 1)));
-    const tabs = captions.map((caption, i) => {
-      tabCaptions.push(tr("Tabs", caption));
-      const tab = element("button", { id: "TabSheet" + (i + 1) + "Tab", type: "button" }, list);
+    const sheets = data.tabs.map((definition) => document.getElementById(definition.name));
+    const tabs = data.tabs.map((definition, i) => {
+      tabCaptions.push(tr("Tabs", definition.caption));
+      const tab = element("button", { id: definition.name + "Tab", type: "button" }, list);
       tab.setAttribute("role", "tab");
       tab.setAttribute("aria-controls", sheets[i].id);
       sheets[i].setAttribute("aria-labelledby", tab.id);
@@ -630,6 +672,8 @@
       return tab;
     });
     function choose(page) {
+      if (page === aboutPage) placeForm("about");
+      else if (!pages[page]) buildPage(page);
       tabs.forEach((tab, i) => {
         tab.setAttribute("aria-selected", String(i === page));
         tab.tabIndex = i === page ? 0 : -1;
@@ -717,7 +761,24 @@
     });
   }
 
-  Promise.all([createMensoraCore(), loadTexts()]).then(([module, texts]) => {
+  // The model's WebAssembly, decoded by the browser itself where it can.
+  function wasmBytes() {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(MENSORA_WASM);
+    const text = atob(MENSORA_WASM);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+  // Compiling starts at once and goes on in the background while a
+  // language's texts load.
+  const coreCreated = createMensoraCore({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(wasmBytes(), imports).then((made) => receive(made.instance, made.module));
+      return {};
+    },
+  });
+
+  Promise.all([coreCreated, loadTexts()]).then(([module, texts]) => {
     catalogue = texts;
     core = module;
     call("mensora_start", null, ["number", "number"], [storedDecimals(), language === "en" ? 0 : 1]);
@@ -729,11 +790,14 @@
     bindMenus();
     bindWorking();
     bindMessageBox();
-    data.pages.forEach((_, index) => buildPage(index));
+    placeForm("main");
+    // The first page only; the others are built when first shown.
+    buildPage(0);
     act(() => call("mensora_form_activate", null, [], []));
     const form = document.getElementById("TMainForm");
     form.removeAttribute("aria-busy");
     form.dataset.ready = "true";
+    started = true;
     performance.mark("mensora-ready");
   });
 })();

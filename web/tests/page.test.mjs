@@ -214,11 +214,53 @@ test("Help opens as a dialog and closes with OK only", async () => {
 });
 
 test("the controls carry the window's names", async () => {
+  // A calculator page's controls are built when it is first shown.
+  for (const tab of tabs) await page.click(`#${tab}`);
   for (const id of ["CIRCInput1", "GOAinput2", "CalcButtonArea", "GOVanswer", "DP3", "Working1", "GOAItem0", "HelpForm-Panel1",
     "HelpForm-Image2", "OxUrlLabel1", "OxUrlLabel2"]) {
     assert.equal(await page.$$eval(`[id="${id}"]`, (found) => found.length), 1, id);
   }
   assert.equal(await page.$$eval('input[name="GOA"]', (items) => items.length), 10);
+});
+
+// The window's place tables of the title band, the About page and the Help
+// window: { form: [[name, parent, x, y, width, height]] }.
+function windowPlaces() {
+  const header = readFileSync(new URL("../../layouts/form_places.h", import.meta.url), "utf8");
+  const forms = {};
+  for (const [, form, body] of header.matchAll(/namespace (\w+)_places \{([\s\S]*?)\} \/\/ namespace/g)) {
+    forms[form] = [...body.matchAll(/\{"(\w+)", "(\w*)", \{(\d+), (\d+), (\d+), (\d+)\}\}/g)]
+      .map(([, name, parent, ...rect]) => [name, parent, ...rect.map(Number)]);
+  }
+  return forms;
+}
+
+test("the title band, the About page and the Help window stand where the window's tables put them", async () => {
+  const forms = windowPlaces();
+  assert.deepEqual(Object.keys(forms), ["main", "about", "help"]);
+  // Each control from its parent's outer corner, as the window places it;
+  // a form's own frame (the client area, the Help window) by its size, and
+  // the controls in it from inside its border.
+  const frames = ["ClientArea", "HelpForm"];
+  const measure = (controls, prefix) => page.evaluate(([controls, prefix, frames]) => {
+    const byName = (name) => document.getElementById(name === "HelpForm" ? name : prefix + name);
+    return controls.map(([name, parent]) => {
+      const target = byName(name);
+      if (frames.includes(name)) return [name, parent, target.clientWidth, target.clientHeight];
+      const box = target.getBoundingClientRect();
+      const outer = byName(parent);
+      const origin = outer.getBoundingClientRect();
+      const [left, top] = frames.includes(parent) ? [outer.clientLeft, outer.clientTop] : [0, 0];
+      return [name, parent, box.left - origin.left - left, box.top - origin.top - top, box.width, box.height];
+    });
+  }, [controls, prefix, frames]);
+  const expected = (controls) => controls.map((control) => (frames.includes(control[0]) ? [...control.slice(0, 2), ...control.slice(4)] : control));
+  assert.deepEqual(await measure(forms.main, ""), expected(forms.main));
+  await page.click("#TabSheet5Tab");
+  assert.deepEqual(await measure(forms.about, ""), expected(forms.about));
+  await page.keyboard.press("F1");
+  await page.waitForSelector("#HelpForm[open]");
+  assert.deepEqual(await measure(forms.help, "HelpForm-"), expected(forms.help));
 });
 
 test("no request leaves the page's folder", async () => {
