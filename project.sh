@@ -146,6 +146,13 @@ test)
     windows_tests
     wasm_tests
     web_tests
+    # The Qt for MinGW takes about 50 minutes to build, too long for a test
+    # run; ./project.sh windows-window builds it once into its cache.
+    if tools/mingw-qt/build.sh --cached; then
+        windows_window_tests
+    else
+        echo "Not tested: the window on Windows, whose Qt for MinGW is not built yet (./project.sh windows-window)" >&2
+    fi
     sanitizer_tests
     fuzz_tests
     ;;

@@ -57,6 +57,13 @@ void Fonts::install()
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+#ifdef Q_OS_WIN
+    // The dialog font's aliases, which Windows resolves itself and Qt's
+    // FreeType engine (chosen under Wine) does not: without them message
+    // boxes and the Working window fall back to a serif face.
+    for (const QString& alias : {QStringLiteral("MS Shell Dlg 2"), QStringLiteral("MS Shell Dlg")})
+        QFont::insertSubstitutions(alias, {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
+#endif
 
     const QStringList installed = QFontDatabase::families();
     QHash<QString, QString>& families = installedFamilies();

@@ -9,6 +9,10 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // The code after "--language", or after "--language=": the only option the
@@ -25,10 +29,27 @@ QString requestedLanguage(const QStringList& arguments)
     return {};
 }
 
+#ifdef Q_OS_WIN
+// Wine's text output loses a letter that is drawn on its own, as an
+// underlined accelerator is ("Clear _nput"), and spaces letters unevenly;
+// Qt's own FreeType engine draws the window there as on Linux. Windows
+// itself keeps its native engine, and a platform chosen by the user stands.
+void chooseFontEngineUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    const bool underWine = ntdll && GetProcAddress(ntdll, "wine_get_version");
+    if (underWine && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+}
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_WIN
+    chooseFontEngineUnderWine();
+#endif
     QApplication app(argc, argv);
     const QString requested = requestedLanguage(QApplication::arguments());
     const QString language = mensora::chooseLanguage(QLocale::system().uiLanguages(), requested);

@@ -366,6 +366,10 @@ private slots:
     {
         QFETCH(QString, opener);
         QFETCH(QStringList, owners);
+#ifdef Q_OS_WIN
+        if (opener == u"PrintWorking"_s)
+            QSKIP("Windows shows its own print dialog, which is no Qt widget");
+#endif
         if (!opener.isEmpty())
             calculateCircle(u"2"_s); // a record for the Working window's buttons
         WorkingForm* working = openWorking();

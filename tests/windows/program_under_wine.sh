@@ -53,7 +53,16 @@ if compgen -G "$appdata/Quillon*"; then
     fail "the window tests left data in $appdata"
 fi
 
-start "$build/shell/mensora.exe"
+# What the program writes below is removed again however the script ends,
+# so that the check above holds on the next run too.
+forget_program() {
+    wineserver -k 2>/dev/null || true
+    wine reg delete "$organisation" /f >/dev/null 2>&1 || true
+    rm -rf "$appdata/Quillon Works"
+}
+trap forget_program EXIT
+
+start "$build/mensora.exe"
 shot circle-start
 # The radius has the focus: r = 2, calculated with Alt+U.
 xdotool type --delay 100 2
@@ -78,7 +87,9 @@ if [ -n "${MENSORA_SHOTS:-}" ]; then
     xdotool windowfocus --sync "$window" key --clearmodifiers alt+w
     sleep 3
     shot working
-    xdotool windowfocus --sync "$window"
+    # Escape closes the Working window, which has the keys until then.
+    xdotool key Escape
+    sleep 1
 fi
 end mensora.exe
 
