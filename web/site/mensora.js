@@ -573,7 +573,6 @@
     document.getElementById("PrintWorking").addEventListener("click", () => window.print());
     const clearQuestion = document.getElementById("ClearWorkingDialog");
     document.getElementById("ClearWorking").addEventListener("click", () => {
-      clearQuestion.returnValue = "";
       clearQuestion.showModal();
       document.getElementById("ClearNo").focus();
     });
@@ -587,8 +586,10 @@
         answer.click();
       }
     });
-    clearQuestion.addEventListener("close", () => {
-      if (clearQuestion.returnValue !== "yes") return;
+    // Carried out with the answer, not a task later with the box's close
+    // event, so that the next key finds the tape emptied.
+    clearQuestion.querySelector("form").addEventListener("submit", (event) => {
+      if (event.submitter.value !== "yes") return;
       call("mensora_tape_clear", null, [], []);
       localStorage.setItem(storageKeys.tape, call("mensora_tape_csv", "string", [], []));
       showRecords();
@@ -789,15 +790,20 @@
       form.formatToParts(new Date(Date.UTC(2026, month, 6))).find((part) => part.type === "month").value);
   }
 
-  // A language's texts, from a script of their own; English needs none.
-  function loadTexts() {
-    if (language === "en") return Promise.resolve({});
+  // A script of the page's folder, read and run after the page's own.
+  function loadScript(file) {
     return new Promise((resolve, reject) => {
-      const script = element("script", { src: "texts-" + language + ".js" });
-      script.onload = () => resolve(MENSORA_TEXTS);
+      const script = element("script", { src: file, async: false });
+      script.onload = resolve;
       script.onerror = reject;
       document.head.append(script);
     });
+  }
+
+  // A language's texts, from a script of their own; English needs none.
+  function loadTexts() {
+    if (language === "en") return Promise.resolve({});
+    return loadScript("texts-" + language + ".js").then(() => MENSORA_TEXTS);
   }
 
   // The model's WebAssembly, decoded by the browser itself where it can.
@@ -808,14 +814,16 @@
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
     return bytes;
   }
-  // Compiling starts at once and goes on in the background while a
-  // language's texts load.
-  const coreCreated = createMensoraCore({
-    instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(wasmBytes(), imports).then((made) => receive(made.instance, made.module));
-      return {};
-    },
-  });
+  // The model's scripts are read only once the first view is up, which
+  // needs none of them; the WebAssembly then compiles in the background.
+  function createModel() {
+    return Promise.all([loadScript("mensora_wasm.js"), loadScript("mensora_core.js")]).then(() => createMensoraCore({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(wasmBytes(), imports).then((made) => receive(made.instance, made.module));
+        return {};
+      },
+    }));
+  }
 
   // The first view comes from data.js, as the model gave it at build time,
   // so the page takes keys while its model is still compiling: they wait,
@@ -831,7 +839,7 @@
     moveFocus(start);
   }
 
-  const textsLoaded = loadTexts().then((texts) => {
+  loadTexts().then((texts) => {
     catalogue = texts;
     translateFixedTexts();
     bindTabs();
@@ -845,9 +853,8 @@
     document.getElementById("TMainForm").removeAttribute("aria-busy");
     started = true;
     performance.mark("mensora-ready");
-  });
-
-  Promise.all([coreCreated, textsLoaded]).then(([module]) => {
+    return createModel();
+  }).then((module) => {
     core = module;
     call("mensora_start", null, ["number", "number"], [storedDecimals(), writesComma ? 1 : 0]);
     call("mensora_choose_unit", null, ["string"], [localStorage.getItem(storageKeys.unit) || ""]);
@@ -857,5 +864,6 @@
     for (const work of waiting.splice(0)) work();
     // Every control now goes straight to the model.
     document.getElementById("TMainForm").dataset.ready = "true";
+    performance.mark("mensora-model");
   });
 })();
