@@ -849,8 +849,8 @@
     placeForm("main");
     // The first page only; the others are built when first shown.
     buildPage(data.startView.activePage);
-    showStartView();
     document.getElementById("TMainForm").removeAttribute("aria-busy");
+    showStartView();
     started = true;
     performance.mark("mensora-ready");
     return createModel();
