@@ -11,6 +11,7 @@
 #include "core/units.h"
 #include "pages/calculator_pages.h"
 #include "web/json_writer.h"
+#include "web/view_state.h"
 
 #include <emscripten/emscripten.h>
 
@@ -43,34 +44,6 @@ std::u16string utf16(std::string_view utf8)
             result += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
         } else {
             result += static_cast<char16_t>(code);
-        }
-    }
-    return result;
-}
-
-std::string utf8(std::u16string_view text)
-{
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t code = text[i];
-        if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size()) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        }
-        if (code < 0x80) {
-            result += static_cast<char>(code);
-        } else if (code < 0x800) {
-            result += static_cast<char>(0xC0 | (code >> 6));
-            result += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            result += static_cast<char>(0xE0 | (code >> 12));
-            result += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            result += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            result += static_cast<char>(0xF0 | (code >> 18));
-            result += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            result += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            result += static_cast<char>(0x80 | (code & 0x3F));
         }
     }
     return result;
@@ -120,29 +93,6 @@ const char* giveBack(std::string text)
 {
     returned = std::move(text);
     return returned.c_str();
-}
-
-std::string_view roleName(Role role)
-{
-    switch (role) {
-    case Role::None:
-        return "none";
-    case Role::ShapeList:
-        return "shapeList";
-    case Role::Entry:
-        return "entry";
-    case Role::Option:
-        return "option";
-    case Role::Description:
-        return "description";
-    case Role::Answer:
-        return "answer";
-    case Role::CalculateButton:
-        return "calculate";
-    case Role::ClearButton:
-        return "clear";
-    }
-    return "none";
 }
 
 Role roleFromName(std::string_view name)
@@ -264,33 +214,11 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_state()
     json.field("decimals", calculator.decimals());
     json.field("unit", unitSymbol(calculator.unit()));
     json.field("shapeCode", calculator.shapeCode());
-    const Focus focus = calculator.focus();
-    json.key("focus").beginObject().field("page", focus.page).field("role", roleName(focus.role)).field("index", focus.index).endObject();
+    json.key("focus");
+    writeFocus(json, calculator.focus());
     json.key("pages").beginArray();
-    for (int page = 0; page < calculator.pageCount(); ++page) {
-        const PageView& view = calculator.view(page);
-        json.beginObject();
-        json.field("selectedIndex", view.selectedIndex);
-        json.key("entries").beginArray();
-        for (const EntryView& entry : view.entries)
-            json.beginObject().field("text", utf8(entry.text)).field("visible", entry.visible).endObject();
-        json.endArray();
-        json.key("captions").beginArray();
-        for (std::string_view caption : view.captions)
-            json.value(caption);
-        json.endArray();
-        json.key("title").beginObject().field("text", view.title.text).field("disambiguation", view.title.disambiguation).endObject();
-        json.field("answer", view.answer);
-        json.field("answerUnit", calculator.answerUnit(page));
-        json.field("description", view.description);
-        json.key("pictureVisible").beginArray();
-        for (bool visible : view.pictureVisible)
-            json.value(visible);
-        json.endArray();
-        json.key("optionVisible").beginArray().value(view.optionVisible[0]).value(view.optionVisible[1]).endArray();
-        json.key("optionChecked").beginArray().value(view.optionChecked[0]).value(view.optionChecked[1]).endArray();
-        json.endObject();
-    }
+    for (int page = 0; page < calculator.pageCount(); ++page)
+        writePageView(json, calculator, page);
     json.endArray();
     json.key("messages").beginArray();
     for (const PendingMessage& message : session->messages) {
@@ -307,13 +235,6 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_state()
 
 // An error box's text ends with a full stop, in every language.
 EMSCRIPTEN_KEEPALIVE const char* mensora_with_full_stop(const char* text) { return giveBack(withFullStop(text)); }
-
-// A text that holds numbers written with the point, as the page's language
-// writes them.
-EMSCRIPTEN_KEEPALIVE const char* mensora_with_decimal_mark(const char* text)
-{
-    return giveBack(withDecimalMark(text, session->calculator.decimalMark()));
-}
 
 EMSCRIPTEN_KEEPALIVE void mensora_form_activate() { session->calculator.formActivate(); }
 EMSCRIPTEN_KEEPALIVE void mensora_page_control_change(int page) { session->calculator.pageControlChange(page); }
@@ -332,18 +253,6 @@ EMSCRIPTEN_KEEPALIVE void mensora_option_clicked(int page, int option) { session
 EMSCRIPTEN_KEEPALIVE void mensora_calculate(int page) { carryOut(session->calculator.calculate(page)); }
 EMSCRIPTEN_KEEPALIVE void mensora_clear(int page) { session->calculator.clear(page); }
 EMSCRIPTEN_KEEPALIVE void mensora_choose_decimals(int decimals) { carryOut(session->calculator.chooseDecimals(decimals)); }
-// The units of the unit menu, in its order, by their symbols: "" for none,
-// then "mm", "cm", ...
-EMSCRIPTEN_KEEPALIVE const char* mensora_unit_symbols()
-{
-    JsonWriter json;
-    json.beginArray();
-    for (const LengthUnit unit : lengthUnits)
-        json.value(unitSymbol(unit));
-    json.endArray();
-    return giveBack(json.text());
-}
-
 // A unit by its symbol, "cm"; any other text, a stored one too, is no unit.
 EMSCRIPTEN_KEEPALIVE void mensora_choose_unit(const char* symbol) { session->calculator.chooseUnit(unitOfSymbol(symbol)); }
 

@@ -7,11 +7,15 @@
 //
 //   mensora_web_data <source folder> <data.js> <application> <version> <organisation>
 
+#include "core/calculator.h"
+#include "core/number_text.h"
+#include "core/units.h"
 #include "pages/calculator_pages.h"
 #include "layouts/drawn_sizes.h"
 #include "layouts/form_places.h"
 #include "layouts/page_layout.h"
 #include "web/json_writer.h"
+#include "web/view_state.h"
 
 #include <filesystem>
 #include <fstream>
@@ -202,11 +206,37 @@ void writePage(JsonWriter& json, const PageDefinition& page, const std::filesyst
     json.key("notes").beginArray();
     for (std::size_t i = 0; i < page.notes.size(); ++i) {
         const NoteLayout& note = layout.notes[i];
-        json.beginObject().field("name", note.name).field("text", page.notes[i]);
+        // As the languages that write the point, then the comma, write it.
+        json.beginObject().field("name", note.name);
+        json.key("text").beginArray().value(withDecimalMark(page.notes[i], DecimalMark::Point))
+            .value(withDecimalMark(page.notes[i], DecimalMark::Comma)).endArray();
         json.key("place");
         writePlace(json, note.place);
         json.field("family", note.family).field("pixelHeight", drawnPixelHeight(note.family, note.pixelHeight)).field("alignRight", note.alignRight);
         json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+}
+
+// The first view, as the model shows it once the window is active, which
+// the page shows before its model runs: the focus and the active page's
+// view, whose answer's unit is the one setting it shows, so it is given for
+// each unit of the unit menu, in the menu's order.
+void writeStartView(JsonWriter& json)
+{
+    Calculator calculator({std::begin(calculatorPages), std::end(calculatorPages)});
+    calculator.formActivate();
+    const int page = calculator.activePage();
+    json.beginObject().field("activePage", page);
+    json.key("focus");
+    writeFocus(json, calculator.focus());
+    json.key("page");
+    writePageView(json, calculator, page);
+    json.key("answerUnits").beginArray();
+    for (const LengthUnit unit : lengthUnits) {
+        calculator.chooseUnit(unit);
+        json.value(calculator.answerUnit(page));
     }
     json.endArray();
     json.endObject();
@@ -341,6 +371,13 @@ int main(int argc, char** argv)
         for (const PageDefinition* page : calculatorPages)
             writePage(json, *page, root, sizes);
         json.endArray();
+        // The unit menu's units by their symbols: "" for none, then "mm", ...
+        json.key("unitSymbols").beginArray();
+        for (const LengthUnit unit : lengthUnits)
+            json.value(unitSymbol(unit));
+        json.endArray();
+        json.key("startView");
+        writeStartView(json);
         json.endObject();
         const std::filesystem::path data = argv[2];
         writeScript(data, "MENSORA_DATA = " + json.text());

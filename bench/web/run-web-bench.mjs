@@ -1,6 +1,7 @@
 // The browser page's figures, in headless Chromium opened from disk:
 // navigation to the circle page ready for input against a bare page with
-// one text field (the median of 21 loads of each, taken in turn), the bytes
+// one text field (the median of 21 loads of each, taken in turn), and to
+// its model running, which takes the keys held until then; the bytes
 // read for the first view, and the time of a page change and a Calculate;
 // a page's first showing, which builds its controls, apart.
 //
@@ -31,6 +32,7 @@ try {
 
   // Ready: from the navigation's start to the page's own mark.
   const pageTimes = [];
+  const modelTimes = [];
   const bareTimes = [];
   const firstShowings = [];
   const markTime = (name) => page.evaluate((mark) => performance.getEntriesByName(mark)[0].startTime, name);
@@ -38,6 +40,7 @@ try {
     await page.goto(pageUrl());
     await page.waitForSelector("#TMainForm[data-ready]");
     pageTimes.push(await markTime("mensora-ready"));
+    modelTimes.push(await markTime("mensora-model"));
     // Each tab's first showing after the start: the handler and the layout.
     firstShowings.push(await page.evaluate(() => Array.from(document.querySelectorAll("[role=tab]")).slice(1).map((tab) => {
       const start = performance.now();
@@ -81,6 +84,7 @@ try {
   const bare = median(bareTimes);
   console.log(`Mensora page in headless Chromium, opened from ${siteFolder}`);
   console.log(`ready for input (median of ${loads} loads): ${format(ready)}; bare page with one text field: ${format(bare)}; ratio ${(ready / bare).toFixed(2)} (budget 2)`);
+  console.log(`model running (median): ${format(median(modelTimes))}; keys typed before then wait and go through its entry rules`);
   console.log(`first view: ${read.length} files, ${(bytes / 1024).toFixed(1)} KB read (budget 400 KB), of which fonts ${(fontBytes / 1024).toFixed(1)} KB`);
   const firstShowing = firstShowings[0].map((_, tab) => median(firstShowings.map((times) => times[tab])));
   console.log(`page change (median): ${format(median(timed.changes))}; a page's first showing (median, slowest page): ${format(Math.max(...firstShowing))}; Calculate (median): ${format(median(timed.calculations))} (budget 16 ms each)`);

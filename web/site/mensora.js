@@ -21,6 +21,7 @@
     return "en";
   }
   const language = chooseLanguage();
+  const writesComma = language !== "en";
   let catalogue = {};
 
   function tr(context, source, disambiguation) {
@@ -112,8 +113,15 @@
   }
 
   let core = null;
-  // Until then the page shows its top, where the first entry is: the first
-  // focus needs no layout to bring it into view.
+  // What the user does before the model runs waits here, in order, and is
+  // carried out through the model as soon as it runs.
+  const waiting = [];
+  function whenModelRuns(work) {
+    if (core) work();
+    else waiting.push(work);
+  }
+  // Until the first view is shown the page shows its top, where the first
+  // entry is: the first focus needs no layout to bring it into view.
   let started = false;
   const call = (name, returns, types, values) => core.ccall(name, returns, types, values);
   const state = () => JSON.parse(call("mensora_state", "string", [], []));
@@ -223,7 +231,7 @@
     place(controls.answerUnit, places.answerUnit);
     for (const note of definition.notes) {
       const label = element("div", { id: note.name, className: "note" + (note.family === "Symbol" ? " symbol" : "") }, sheet);
-      label.textContent = withDecimalMark(note.text);
+      label.textContent = note.text[writesComma ? 1 : 0];
       label.style.fontSize = note.pixelHeight + "px";
       label.style.textAlign = note.alignRight ? "right" : "left";
       place(label, note.place);
@@ -280,32 +288,20 @@
   // Typing, deleting and pasting, each through the model's entry rules.
   function bindEntry(page, entry, input) {
     input.addEventListener("beforeinput", (event) => {
-      const from = input.selectionStart;
-      const to = input.selectionEnd;
-      if (event.inputType === "insertFromPaste" || event.inputType === "insertFromDrop" || event.inputType === "insertReplacementText") {
+      const pasted = event.dataTransfer ? event.dataTransfer.getData("text/plain") : event.data || "";
+      if (!core) {
+        // Held with what it brings; the entry shows it once the model has
+        // taken it.
         event.preventDefault();
-        const pasted = event.dataTransfer ? event.dataTransfer.getData("text/plain") : event.data || "";
-        paste(page, entry, input, from, to, pasted);
+        const { inputType, data: typedText } = event;
+        waiting.push(() => {
+          if (!typed(page, entry, input, inputType, typedText, pasted)) deleted(page, entry, input, inputType);
+        });
         return;
       }
-      if (event.inputType !== "insertText" || event.data === null) return;
-      event.preventDefault();
-      let text = input.value;
-      let caret = from;
-      let end = to;
-      for (const typed of event.data) {
-        const code = call("mensora_typed_character", "number", ["number", "string"], [typed.charCodeAt(0), text]);
-        if (!code || text.length - (end - caret) >= input.maxLength) continue;
-        text = text.slice(0, caret) + String.fromCharCode(code) + text.slice(end);
-        caret += 1;
-        end = caret;
-        edited(page, entry, input, text, caret);
-        text = input.value;
-        caret = input.selectionStart;
-        end = caret;
-      }
+      if (typed(page, entry, input, event.inputType, event.data, pasted)) event.preventDefault();
     });
-    input.addEventListener("input", () => edited(page, entry, input, input.value, input.selectionStart));
+    input.addEventListener("input", () => whenModelRuns(() => edited(page, entry, input, input.value, input.selectionStart)));
     input.addEventListener("keydown", (event) => {
       if (event.key === "Enter") event.preventDefault(); // Enter does nothing in an entry
     });
@@ -314,6 +310,49 @@
     input.addEventListener("focus", () => {
       if (!mirroring && !messageOpen) act(() => call("mensora_focus_moved", null, ["number", "string", "number"], [page, "entry", entry]));
     });
+  }
+
+  // A key or a paste, through the model's entry rules; false for any other
+  // input, which the entry carries out itself.
+  function typed(page, entry, input, inputType, typedText, pasted) {
+    const from = input.selectionStart;
+    const to = input.selectionEnd;
+    if (inputType === "insertFromPaste" || inputType === "insertFromDrop" || inputType === "insertReplacementText") {
+      paste(page, entry, input, from, to, pasted);
+      return true;
+    }
+    if (inputType !== "insertText" || typedText === null) return false;
+    let text = input.value;
+    let caret = from;
+    let end = to;
+    for (const character of typedText) {
+      const code = call("mensora_typed_character", "number", ["number", "string"], [character.charCodeAt(0), text]);
+      if (!code || text.length - (end - caret) >= input.maxLength) continue;
+      text = text.slice(0, caret) + String.fromCharCode(code) + text.slice(end);
+      caret += 1;
+      end = caret;
+      edited(page, entry, input, text, caret);
+      text = input.value;
+      caret = input.selectionStart;
+      end = caret;
+    }
+    return true;
+  }
+
+  // A deletion held until the model ran, as the entry would have carried it
+  // out: the selection, or else a character, or everything to one side for
+  // a word or a line (an entry holds one number).
+  function deleted(page, entry, input, inputType) {
+    if (!inputType.startsWith("delete")) return;
+    const text = input.value;
+    let from = input.selectionStart;
+    let to = input.selectionEnd;
+    if (from === to) {
+      const whole = !inputType.startsWith("deleteContent");
+      if (inputType.endsWith("Backward")) from = whole ? 0 : Math.max(0, from - 1);
+      else to = whole ? text.length : Math.min(text.length, to + 1);
+    }
+    if (from !== to) edited(page, entry, input, text.slice(0, from) + text.slice(to), from);
   }
 
   function edited(page, entry, input, text, caret) {
@@ -333,14 +372,12 @@
     });
   }
 
-  function withDecimalMark(text) {
-    return call("mensora_with_decimal_mark", "string", ["string"], [text]);
-  }
-
   // Runs a model operation, then shows what it asked for.
   function act(work) {
-    work();
-    mirror();
+    whenModelRuns(() => {
+      work();
+      mirror();
+    });
   }
 
   function mirror() {
@@ -422,13 +459,15 @@
   // closing box handed back leaves an entry without a caret for the keys,
   // so it is taken away and given again.
   function giveFocusBack() {
-    const target = moveFocus(state());
-    if (target && document.activeElement === target) {
-      mirroring = true;
-      target.blur();
-      target.focus();
-      mirroring = false;
-    }
+    whenModelRuns(() => {
+      const target = moveFocus(state());
+      if (target && document.activeElement === target) {
+        mirroring = true;
+        target.blur();
+        target.focus();
+        mirroring = false;
+      }
+    });
   }
 
   // The boxes a model operation asked for, one after the other; `done`
@@ -516,10 +555,10 @@
 
   function bindWorking() {
     const form = document.getElementById("WorkingForm");
-    document.getElementById("Working1").addEventListener("click", () => {
+    document.getElementById("Working1").addEventListener("click", () => whenModelRuns(() => {
       showRecords();
       form.showModal();
-    });
+    }));
     document.getElementById("CopyWorking").addEventListener("click", () => {
       navigator.clipboard.writeText(call("mensora_tape_plain", "string", [], []));
     });
@@ -534,7 +573,6 @@
     document.getElementById("PrintWorking").addEventListener("click", () => window.print());
     const clearQuestion = document.getElementById("ClearWorkingDialog");
     document.getElementById("ClearWorking").addEventListener("click", () => {
-      clearQuestion.returnValue = "";
       clearQuestion.showModal();
       document.getElementById("ClearNo").focus();
     });
@@ -548,8 +586,10 @@
         answer.click();
       }
     });
-    clearQuestion.addEventListener("close", () => {
-      if (clearQuestion.returnValue !== "yes") return;
+    // Carried out with the answer, not a task later with the box's close
+    // event, so that the next key finds the tape emptied.
+    clearQuestion.querySelector("form").addEventListener("submit", (event) => {
+      if (event.submitter.value !== "yes") return;
       call("mensora_tape_clear", null, [], []);
       localStorage.setItem(storageKeys.tape, call("mensora_tape_csv", "string", [], []));
       showRecords();
@@ -607,7 +647,7 @@
     Array.from({ length: 9 }, (_, i) => "  &" + (i + 1) + " decimal point"), ["1&0 decmial point"]);
   let decimalItems = [];
   let unitItems = [];
-  let unitSymbols = [];
+  const unitSymbols = data.unitSymbols;
   function bindMenus() {
     decimalItems = bindMenu("Defaults1", "DecimalMenu", decimalCaptions.map((caption, count) => ({
       id: "DP" + count,
@@ -617,7 +657,6 @@
         act(() => call("mensora_choose_decimals", null, ["number"], [count]));
       },
     })));
-    unitSymbols = JSON.parse(call("mensora_unit_symbols", "string", [], []));
     unitItems = bindMenu("Units1", "UnitMenu", unitSymbols.map((symbol) => ({
       id: "Unit" + (symbol ? symbol.toUpperCase() : "None"),
       caption: symbol || tr("mensora::MainMenu", "&No unit"),
@@ -671,7 +710,8 @@
       tab.addEventListener("click", () => choose(i));
       return tab;
     });
-    function choose(page) {
+    // A page is shown with its view, so only once the model runs.
+    const choose = (page) => whenModelRuns(() => {
       if (page === aboutPage) placeForm("about");
       else if (!pages[page]) buildPage(page);
       tabs.forEach((tab, i) => {
@@ -680,13 +720,13 @@
         sheets[i].hidden = i !== page;
       });
       act(() => call("mensora_page_control_change", null, ["number"], [page]));
-    }
+    });
     list.addEventListener("keydown", (event) => {
       const at = tabs.indexOf(document.activeElement);
       if (at < 0 || (event.key !== "ArrowRight" && event.key !== "ArrowLeft")) return;
       const next = (at + (event.key === "ArrowRight" ? 1 : tabs.length - 1)) % tabs.length;
       choose(next);
-      tabs[next].focus();
+      whenModelRuns(() => tabs[next].focus());
     });
     tabs.forEach((tab, i) => {
       tab.setAttribute("aria-selected", String(i === 0));
@@ -750,15 +790,20 @@
       form.formatToParts(new Date(Date.UTC(2026, month, 6))).find((part) => part.type === "month").value);
   }
 
-  // A language's texts, from a script of their own; English needs none.
-  function loadTexts() {
-    if (language === "en") return Promise.resolve({});
+  // A script of the page's folder, read and run after the page's own.
+  function loadScript(file) {
     return new Promise((resolve, reject) => {
-      const script = element("script", { src: "texts-" + language + ".js" });
-      script.onload = () => resolve(MENSORA_TEXTS);
+      const script = element("script", { src: file, async: false });
+      script.onload = resolve;
       script.onerror = reject;
       document.head.append(script);
     });
+  }
+
+  // A language's texts, from a script of their own; English needs none.
+  function loadTexts() {
+    if (language === "en") return Promise.resolve({});
+    return loadScript("texts-" + language + ".js").then(() => MENSORA_TEXTS);
   }
 
   // The model's WebAssembly, decoded by the browser itself where it can.
@@ -769,22 +814,33 @@
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
     return bytes;
   }
-  // Compiling starts at once and goes on in the background while a
-  // language's texts load.
-  const coreCreated = createMensoraCore({
-    instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(wasmBytes(), imports).then((made) => receive(made.instance, made.module));
-      return {};
-    },
-  });
+  // The model's scripts are read only once the first view is up, which
+  // needs none of them; the WebAssembly then compiles in the background.
+  function createModel() {
+    return Promise.all([loadScript("mensora_wasm.js"), loadScript("mensora_core.js")]).then(() => createMensoraCore({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(wasmBytes(), imports).then((made) => receive(made.instance, made.module));
+        return {};
+      },
+    }));
+  }
 
-  Promise.all([coreCreated, loadTexts()]).then(([module, texts]) => {
+  // The first view comes from data.js, as the model gave it at build time,
+  // so the page takes keys while its model is still compiling: they wait,
+  // and go through the model's entry rules as soon as it runs.
+  function showStartView() {
+    const start = data.startView;
+    const storedUnit = localStorage.getItem(storageKeys.unit) || "";
+    const view = { ...start.page, answerUnit: start.answerUnits[Math.max(0, unitSymbols.indexOf(storedUnit))] };
+    pages[start.activePage].shown = JSON.stringify(view);
+    mirroring = true;
+    mirrorPage(pages[start.activePage], view);
+    mirroring = false;
+    moveFocus(start);
+  }
+
+  loadTexts().then((texts) => {
     catalogue = texts;
-    core = module;
-    call("mensora_start", null, ["number", "number"], [storedDecimals(), language === "en" ? 0 : 1]);
-    call("mensora_choose_unit", null, ["string"], [localStorage.getItem(storageKeys.unit) || ""]);
-    call("mensora_time_form", null, ["string", "string"], [tr("mensora::WorkingForm", "d MMM yyyy, HH:mm"), shortMonthNames().join("\n")]);
-    storeArchived(call("mensora_tape_load", "string", ["string"], [localStorage.getItem(storageKeys.tape) || ""]));
     translateFixedTexts();
     bindTabs();
     bindMenus();
@@ -792,12 +848,22 @@
     bindMessageBox();
     placeForm("main");
     // The first page only; the others are built when first shown.
-    buildPage(0);
-    act(() => call("mensora_form_activate", null, [], []));
-    const form = document.getElementById("TMainForm");
-    form.removeAttribute("aria-busy");
-    form.dataset.ready = "true";
+    buildPage(data.startView.activePage);
+    document.getElementById("TMainForm").removeAttribute("aria-busy");
+    showStartView();
     started = true;
     performance.mark("mensora-ready");
+    return createModel();
+  }).then((module) => {
+    core = module;
+    call("mensora_start", null, ["number", "number"], [storedDecimals(), writesComma ? 1 : 0]);
+    call("mensora_choose_unit", null, ["string"], [localStorage.getItem(storageKeys.unit) || ""]);
+    call("mensora_time_form", null, ["string", "string"], [tr("mensora::WorkingForm", "d MMM yyyy, HH:mm"), shortMonthNames().join("\n")]);
+    storeArchived(call("mensora_tape_load", "string", ["string"], [localStorage.getItem(storageKeys.tape) || ""]));
+    act(() => call("mensora_form_activate", null, [], []));
+    for (const work of waiting.splice(0)) work();
+    // Every control now goes straight to the model.
+    document.getElementById("TMainForm").dataset.ready = "true";
+    performance.mark("mensora-model");
   });
 })();

@@ -120,6 +120,34 @@ test("keys pass the entry rules: a leading zero, a second point, letters", async
   assert.equal(await page.inputValue("#CIRCInput1"), ".50");
 });
 
+test("keys and a click before the model runs wait, then go through it in order", async () => {
+  // The model's WebAssembly held back until the test lets it go.
+  const early = await browser.context.newPage();
+  try {
+    await early.addInitScript(() => {
+      const instantiate = WebAssembly.instantiate;
+      const held = new Promise((resolve) => { window.releaseModel = resolve; });
+      WebAssembly.instantiate = (...made) => held.then(() => instantiate.apply(WebAssembly, made));
+    });
+    await early.goto(pageUrl());
+    await early.waitForFunction(() => performance.getEntriesByName("mensora-ready").length > 0);
+    assert.equal(await early.evaluate(() => document.activeElement.id), "CIRCInput1");
+    await early.keyboard.type("0x2.5.x56");
+    await early.keyboard.press("Backspace");
+    await early.click("#CalcButtonCirc");
+    // Nothing is shown that the model has not given.
+    assert.equal(await early.inputValue("#CIRCInput1"), "");
+    assert.equal(await early.$eval("#CIRCAnswer", (answer) => answer.value), "");
+    await early.evaluate(() => window.releaseModel());
+    await early.waitForSelector("#TMainForm[data-ready]");
+    assert.equal(await early.inputValue("#CIRCInput1"), "2.55");
+    assert.equal(await early.$eval("#CIRCAnswer", (answer) => answer.value), "16");
+    assert.equal(await early.evaluate(() => document.activeElement.id), "CIRCInput1");
+  } finally {
+    await early.close();
+  }
+});
+
 test("a paste that is no number is refused with its message", async () => {
   await page.focus("#CIRCInput1");
   await page.evaluate(() => {
