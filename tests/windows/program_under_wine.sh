@@ -28,8 +28,15 @@ shot() {
 start() {
     wine "$@" >/dev/null 2>&1 &
     started=$!
-    window="$(timeout 180 xdotool search --sync --onlyvisible --name '^Mensora v' | head -n1)" ||
-        fail "the window of $1 did not map"
+    # Searched for afresh each time: a window that Wine closes during a
+    # search makes xdotool give up with an X error.
+    window=
+    for _ in $(seq 360); do
+        window="$(xdotool search --onlyvisible --name '^Mensora v' 2>/dev/null | head -n1)" || true
+        [ -n "$window" ] && break
+        sleep 0.5
+    done
+    [ -n "$window" ] || fail "the window of $1 did not map"
     # Xvfb has no window manager to give the focus.
     xdotool windowfocus --sync "$window"
     sleep 2
