@@ -301,6 +301,19 @@ test("no request leaves the page's folder", async () => {
   assert.ok(browser.requests.some((url) => url === pageUrl()));
 });
 
+// The built page carries its style sheet and first scripts inside it, let
+// in by their hashes: a hash gone stale shows as a policy error here.
+test("the page starts in each language with no error, its own inline scripts and style let in", async () => {
+  const errors = [];
+  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+  page.on("pageerror", (error) => errors.push(error.message));
+  for (const lang of ["en", "de"]) {
+    await openPage(browser, `?lang=${lang}`);
+    assert.equal(await page.$eval("#MainMenu1", (menu) => getComputedStyle(menu).display), "flex");
+  }
+  assert.deepEqual(errors, []);
+});
+
 test("the accessibility tree: radios in a named group, labelled entries, the answer as a status", async () => {
   const tree = await page.locator("#TabSheet1").ariaSnapshot();
   for (const node of ['group "Shape"', 'radio "Circumference" [checked]', 'radio "Diameter"', 'textbox "r = length of radius"',
