@@ -1,9 +1,9 @@
 // Writes the browser page's data as one classic script, since a page opened
 // from disk can load neither JSON nor modules: the tabs, the calculator
 // pages' tables and the window's places for their controls and for the
-// title band's, the About page's and the Help window's, the pictures' sizes;
-// and beside it one script for each language with every text of its
-// translation catalogue.
+// title band's, the About page's and the Help window's, the pictures' sizes,
+// the first view and its texts in each language; and beside it one script
+// for each language with the other calculator pages' texts.
 //
 //   mensora_web_data <source folder> <data.js> <application> <version> <organisation>
 
@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -223,7 +224,7 @@ void writePage(JsonWriter& json, const PageDefinition& page, const std::filesyst
 // the page shows before its model runs: the focus and the active page's
 // view, whose answer's unit is the one setting it shows, so it is given for
 // each unit of the unit menu, in the menu's order.
-void writeStartView(JsonWriter& json)
+int writeStartView(JsonWriter& json)
 {
     Calculator calculator({std::begin(calculatorPages), std::end(calculatorPages)});
     calculator.formActivate();
@@ -240,6 +241,7 @@ void writeStartView(JsonWriter& json)
     }
     json.endArray();
     json.endObject();
+    return page;
 }
 
 // The text between `open` and `close` from `from` on, or nothing.
@@ -306,15 +308,15 @@ std::string xmlText(std::string_view text)
 }
 
 // A catalogue's texts as fields "context\u0004source\u0004disambiguation":
-// translation, of every context or of `onlyContext`; unfinished texts are
-// left out, so that the page shows the English.
-void writeCatalogue(JsonWriter& json, std::string_view catalogue, std::string_view onlyContext = {})
+// translation, of the contexts `wanted` takes; unfinished texts are left
+// out, so that the page shows the English.
+void writeCatalogue(JsonWriter& json, std::string_view catalogue, const std::function<bool(std::string_view)>& wanted)
 {
     std::size_t at = 0;
     while (const auto context = between(catalogue, "<context>", "</context>", at)) {
         std::size_t inContext = 0;
         const std::string name = xmlText(between(*context, "<name>", "</name>", inContext).value_or(""));
-        if (!onlyContext.empty() && name != onlyContext)
+        if (!wanted(name))
             continue;
         while (const auto message = between(*context, "<message>", "</message>", inContext)) {
             std::size_t inMessage = 0;
@@ -377,23 +379,37 @@ int main(int argc, char** argv)
             json.value(unitSymbol(unit));
         json.endArray();
         json.key("startView");
-        writeStartView(json);
-        json.endObject();
+        const int startPage = writeStartView(json);
+        // Each language's texts in two parts: those of the first view with
+        // data.js, which the page carries inside it, and the other calculator
+        // pages', most of them, in a script of their own that the page reads
+        // with its model, for its language only.
+        const auto laterPage = [startPage](std::string_view context) {
+            for (std::size_t page = 0; page < std::size(calculatorPages); ++page)
+                if (context == calculatorPages[page]->textContext)
+                    return page != std::size_t(startPage);
+            return false;
+        };
         const std::filesystem::path data = argv[2];
-        writeScript(data, "MENSORA_DATA = " + json.text());
-        // Each language's texts in a script of its own, which the page
-        // loads only for its language.
+        json.key("startTexts").beginObject();
         for (const char* language : {"de", "fr", "es"}) {
-            JsonWriter texts;
-            texts.beginObject();
-            writeCatalogue(texts, readFile(root / "translations" / (std::string("mensora_") + language + ".ts")));
+            const std::string catalogue = readFile(root / "translations" / (std::string("mensora_") + language + ".ts"));
+            json.key(language).beginObject();
+            writeCatalogue(json, catalogue, std::not_fn(laterPage));
             // Qt's own texts that the page shows: the standard buttons' "&Yes" and "&No".
-            writeCatalogue(texts, readFile(std::filesystem::path(argv[6]) / (std::string("qtbase_") + language + ".ts")),
-                           "QPlatformTheme");
-            texts.endObject();
+            writeCatalogue(json, readFile(std::filesystem::path(argv[6]) / (std::string("qtbase_") + language + ".ts")),
+                           [](std::string_view context) { return context == "QPlatformTheme"; });
+            json.endObject();
+            JsonWriter later;
+            later.beginObject();
+            writeCatalogue(later, catalogue, laterPage);
+            later.endObject();
             writeScript(data.parent_path() / (std::string("texts-") + language + ".js"),
-                        std::string("MENSORA_TEXTS = ") + texts.text());
+                        std::string("MENSORA_TEXTS = ") + later.text());
         }
+        json.endObject();
+        json.endObject();
+        writeScript(data, "MENSORA_DATA = " + json.text());
     } catch (const std::exception& failure) {
         std::cerr << "mensora_web_data: " << failure.what() << '\n';
         return 1;

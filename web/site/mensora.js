@@ -22,7 +22,9 @@
   }
   const language = chooseLanguage();
   const writesComma = language !== "en";
-  let catalogue = {};
+  // The first view's texts come with the page; the other pages' are added
+  // as the model is read.
+  const catalogue = { ...data.startTexts[language] };
 
   function tr(context, source, disambiguation) {
     const shown = catalogue[context + "\u0004" + source + "\u0004" + (disambiguation || "")];
@@ -800,10 +802,11 @@
     });
   }
 
-  // A language's texts, from a script of their own; English needs none.
-  function loadTexts() {
-    if (language === "en") return Promise.resolve({});
-    return loadScript("texts-" + language + ".js").then(() => MENSORA_TEXTS);
+  // The other calculator pages' texts in the page's language, from a script
+  // of their own; English needs none. No page is shown before the model runs.
+  function loadPageTexts() {
+    if (language === "en") return Promise.resolve();
+    return loadScript("texts-" + language + ".js").then(() => Object.assign(catalogue, MENSORA_TEXTS));
   }
 
   // The model's WebAssembly, decoded by the browser itself where it can.
@@ -817,7 +820,7 @@
   // The model's scripts are read only once the first view is up, which
   // needs none of them; the WebAssembly then compiles in the background.
   function createModel() {
-    return Promise.all([loadScript("mensora_wasm.js"), loadScript("mensora_core.js")]).then(() => createMensoraCore({
+    return Promise.all([loadScript("mensora_wasm.js"), loadScript("mensora_core.js"), loadPageTexts()]).then(() => createMensoraCore({
       instantiateWasm(imports, receive) {
         WebAssembly.instantiate(wasmBytes(), imports).then((made) => receive(made.instance, made.module));
         return {};
@@ -839,22 +842,19 @@
     moveFocus(start);
   }
 
-  loadTexts().then((texts) => {
-    catalogue = texts;
-    translateFixedTexts();
-    bindTabs();
-    bindMenus();
-    bindWorking();
-    bindMessageBox();
-    placeForm("main");
-    // The first page only; the others are built when first shown.
-    buildPage(data.startView.activePage);
-    document.getElementById("TMainForm").removeAttribute("aria-busy");
-    showStartView();
-    started = true;
-    performance.mark("mensora-ready");
-    return createModel();
-  }).then((module) => {
+  translateFixedTexts();
+  bindTabs();
+  bindMenus();
+  bindWorking();
+  bindMessageBox();
+  placeForm("main");
+  // The first page only; the others are built when first shown.
+  buildPage(data.startView.activePage);
+  document.getElementById("TMainForm").removeAttribute("aria-busy");
+  showStartView();
+  started = true;
+  performance.mark("mensora-ready");
+  createModel().then((module) => {
     core = module;
     call("mensora_start", null, ["number", "number"], [storedDecimals(), writesComma ? 1 : 0]);
     call("mensora_choose_unit", null, ["string"], [localStorage.getItem(storageKeys.unit) || ""]);

@@ -173,12 +173,13 @@ test("the cylinder's box: the total surface while ticked", async () => {
 });
 
 // The circumference for r = 2.5 at two places in each language: the
-// title, the tab, the message and the number as the language writes them.
+// title, the tab, the message and the number as the language writes them;
+// then the Area page's title, whose text comes with the model.
 const languages = [
-  { lang: "en", typed: "2.5", answer: "15.71", title: "Circumference of a Circle", message: "Please input the length of the radius!" },
-  { lang: "de", typed: "2,5", answer: "15,71", title: "Umfang eines Kreises", message: "Bitte die Länge des Radius eingeben!" },
-  { lang: "fr", typed: "2,5", answer: "15,71", title: "Périmètre d'un cercle", message: "Veuillez saisir la longueur du rayon\u00a0!" },
-  { lang: "es", typed: "2.5", answer: "15,71", title: "Longitud de la circunferencia", message: "¡Introduce la longitud del radio!" },
+  { lang: "en", typed: "2.5", answer: "15.71", title: "Circumference of a Circle", message: "Please input the length of the radius!", areaTitle: "Area of a Circle" },
+  { lang: "de", typed: "2,5", answer: "15,71", title: "Umfang eines Kreises", message: "Bitte die Länge des Radius eingeben!", areaTitle: "Flächeninhalt eines Kreises" },
+  { lang: "fr", typed: "2,5", answer: "15,71", title: "Périmètre d'un cercle", message: "Veuillez saisir la longueur du rayon\u00a0!", areaTitle: "Aire d'un disque" },
+  { lang: "es", typed: "2.5", answer: "15,71", title: "Longitud de la circunferencia", message: "¡Introduce la longitud del radio!", areaTitle: "Área de un círculo" },
 ];
 
 for (const row of languages) {
@@ -193,6 +194,8 @@ for (const row of languages) {
     await typeEntries(0, [row.typed]);
     await chooseDecimals(2);
     assert.equal(await answerOf(0), row.answer);
+    await page.click(`#${tabs[1]}`);
+    assert.equal(await page.textContent("#Name1"), row.areaTitle);
   });
 }
 
