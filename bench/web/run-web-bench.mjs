@@ -1,6 +1,7 @@
 // The browser page's figures, in headless Chromium opened from disk:
 // navigation to the circle page ready for input against a bare page with
-// one text field (the median of 21 loads of each, taken in turn), and to
+// one text field (the median of 21 loads of each, taken in turn), in
+// English and in each other language, and to
 // its model running, which takes the keys held until then; the bytes
 // read for the first view, and the time of a page change and a Calculate;
 // a page's first showing, which builds its controls, apart.
@@ -30,27 +31,46 @@ try {
   const bytes = read.reduce((sum, url) => sum + size(url), 0);
   const fontBytes = read.filter((url) => url.endsWith(".woff2")).reduce((sum, url) => sum + size(url), 0);
 
-  // Ready: from the navigation's start to the page's own mark.
+  // Ready: from the navigation's start to the page's own mark, in the
+  // browser's language (English here) and in each other one, every load of
+  // the page followed by one of the bare page.
+  const otherLanguages = ["de", "fr", "es"];
   const pageTimes = [];
   const modelTimes = [];
   const bareTimes = [];
   const firstShowings = [];
+  const languageTimes = Object.fromEntries(otherLanguages.map((language) => [language, { page: [], bare: [] }]));
   const markTime = (name) => page.evaluate((mark) => performance.getEntriesByName(mark)[0].startTime, name);
+  const bareLoad = async () => {
+    await page.goto(bareUrl);
+    await page.waitForFunction(() => performance.getEntriesByName("bare-ready").length > 0);
+    return markTime("bare-ready");
+  };
   for (let i = 0; i < loads; ++i) {
     await page.goto(pageUrl());
     await page.waitForSelector("#TMainForm[data-ready]");
     pageTimes.push(await markTime("mensora-ready"));
     modelTimes.push(await markTime("mensora-model"));
-    // Each tab's first showing after the start: the handler and the layout.
+    bareTimes.push(await bareLoad());
+    for (const language of otherLanguages) {
+      await page.goto(pageUrl(`?lang=${language}`));
+      await page.waitForSelector("#TMainForm[data-ready]");
+      languageTimes[language].page.push(await markTime("mensora-ready"));
+      languageTimes[language].bare.push(await bareLoad());
+    }
+  }
+  // Each tab's first showing after the start: the handler and the layout.
+  // Loads of their own, as the pictures they read would still be decoded
+  // while the next page loads.
+  for (let i = 0; i < loads; ++i) {
+    await page.goto(pageUrl());
+    await page.waitForSelector("#TMainForm[data-ready]");
     firstShowings.push(await page.evaluate(() => Array.from(document.querySelectorAll("[role=tab]")).slice(1).map((tab) => {
       const start = performance.now();
       tab.click();
       void document.body.offsetHeight;
       return performance.now() - start;
     })));
-    await page.goto(bareUrl);
-    await page.waitForFunction(() => performance.getEntriesByName("bare-ready").length > 0);
-    bareTimes.push(await markTime("bare-ready"));
   }
 
   // A page change and a Calculate: the handler and the layout that follows,
@@ -84,6 +104,10 @@ try {
   const bare = median(bareTimes);
   console.log(`Mensora page in headless Chromium, opened from ${siteFolder}`);
   console.log(`ready for input (median of ${loads} loads): ${format(ready)}; bare page with one text field: ${format(bare)}; ratio ${(ready / bare).toFixed(2)} (budget 2)`);
+  console.log("ready in the other languages: " + otherLanguages.map((language) => {
+    const times = languageTimes[language];
+    return `${language} ${format(median(times.page))}, ratio ${(median(times.page) / median(times.bare)).toFixed(2)}`;
+  }).join("; ") + " (each against its own bare loads)");
   console.log(`model running (median): ${format(median(modelTimes))}; keys typed before then wait and go through its entry rules`);
   console.log(`first view: ${read.length} files, ${(bytes / 1024).toFixed(1)} KB read (budget 400 KB), of which fonts ${(fontBytes / 1024).toFixed(1)} KB`);
   const firstShowing = firstShowings[0].map((_, tab) => median(firstShowings.map((times) => times[tab])));

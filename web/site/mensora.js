@@ -831,15 +831,21 @@
   // The first view comes from data.js, as the model gave it at build time,
   // so the page takes keys while its model is still compiling: they wait,
   // and go through the model's entry rules as soon as it runs.
-  function showStartView() {
+  function showStartView(unit) {
     const start = data.startView;
-    const storedUnit = localStorage.getItem(storageKeys.unit) || "";
-    const view = { ...start.page, answerUnit: start.answerUnits[Math.max(0, unitSymbols.indexOf(storedUnit))] };
+    const view = { ...start.page, answerUnit: start.answerUnits[unit] };
     pages[start.activePage].shown = JSON.stringify(view);
     mirroring = true;
     mirrorPage(pages[start.activePage], view);
     mirroring = false;
     moveFocus(start);
+  }
+  // The stored unit only labels the empty answer, so it is read once the
+  // entry takes keys: the page's first read of its storage is slow. It is
+  // still shown in the first frame, which comes after this task.
+  function showStoredUnit() {
+    const unit = unitSymbols.indexOf(localStorage.getItem(storageKeys.unit) || "");
+    if (unit > 0) showStartView(unit);
   }
 
   translateFixedTexts();
@@ -851,9 +857,10 @@
   // The first page only; the others are built when first shown.
   buildPage(data.startView.activePage);
   document.getElementById("TMainForm").removeAttribute("aria-busy");
-  showStartView();
+  showStartView(0);
   started = true;
   performance.mark("mensora-ready");
+  showStoredUnit();
   createModel().then((module) => {
     core = module;
     call("mensora_start", null, ["number", "number"], [storedDecimals(), writesComma ? 1 : 0]);

@@ -120,17 +120,23 @@ test("keys pass the entry rules: a leading zero, a second point, letters", async
   assert.equal(await page.inputValue("#CIRCInput1"), ".50");
 });
 
-test("keys and a click before the model runs wait, then go through it in order", async () => {
-  // The model's WebAssembly held back until the test lets it go.
+// A page of its own whose model's WebAssembly is held back until the test
+// lets it go (`releaseModel()`), at its first view.
+async function openWithModelHeld() {
   const early = await browser.context.newPage();
+  await early.addInitScript(() => {
+    const instantiate = WebAssembly.instantiate;
+    const held = new Promise((resolve) => { window.releaseModel = resolve; });
+    WebAssembly.instantiate = (...made) => held.then(() => instantiate.apply(WebAssembly, made));
+  });
+  await early.goto(pageUrl());
+  await early.waitForFunction(() => performance.getEntriesByName("mensora-ready").length > 0);
+  return early;
+}
+
+test("keys and a click before the model runs wait, then go through it in order", async () => {
+  const early = await openWithModelHeld();
   try {
-    await early.addInitScript(() => {
-      const instantiate = WebAssembly.instantiate;
-      const held = new Promise((resolve) => { window.releaseModel = resolve; });
-      WebAssembly.instantiate = (...made) => held.then(() => instantiate.apply(WebAssembly, made));
-    });
-    await early.goto(pageUrl());
-    await early.waitForFunction(() => performance.getEntriesByName("mensora-ready").length > 0);
     assert.equal(await early.evaluate(() => document.activeElement.id), "CIRCInput1");
     await early.keyboard.type("0x2.5.x56");
     await early.keyboard.press("Backspace");
@@ -433,6 +439,19 @@ test("the unit menu: the unit beside the answer and in the working, kept for the
   assert.deepEqual(await placeOf("GOAanswer"), places.answer);
   page = await openPage(browser);
   assert.equal(await page.getAttribute("#UnitNone", "aria-checked"), "true");
+});
+
+test("the first view, before the model runs, shows the stored unit beside the answer", async () => {
+  await page.evaluate(() => localStorage.setItem("mensora.unit", "ft"));
+  const early = await openWithModelHeld();
+  try {
+    const places = await early.evaluate(() => MENSORA_DATA.pages[0].places);
+    assert.equal(await early.textContent("#CIRCUnit"), "ft");
+    assert.deepEqual(await early.$eval("#CIRCAnswer", (shown) => [shown.offsetLeft, shown.offsetTop, shown.offsetWidth, shown.offsetHeight]),
+      places.answerBesideUnit);
+  } finally {
+    await early.close();
+  }
 });
 
 test("a stored unit that is none of the menu's is no unit", async () => {
