@@ -840,13 +840,6 @@
     mirroring = false;
     moveFocus(start);
   }
-  // The stored unit only labels the empty answer, so it is read once the
-  // entry takes keys: the page's first read of its storage is slow. It is
-  // still shown in the first frame, which comes after this task.
-  function showStoredUnit() {
-    const unit = unitSymbols.indexOf(localStorage.getItem(storageKeys.unit) || "");
-    if (unit > 0) showStartView(unit);
-  }
 
   translateFixedTexts();
   bindTabs();
@@ -860,11 +853,16 @@
   showStartView(0);
   started = true;
   performance.mark("mensora-ready");
-  showStoredUnit();
+  // The stored unit only labels the empty answer, so it is read once the
+  // entry takes keys: the page's first read of its storage is slow. It is
+  // still shown in the first frame, which comes after this task.
+  const storedUnit = localStorage.getItem(storageKeys.unit) || "";
+  const storedUnitIndex = unitSymbols.indexOf(storedUnit);
+  if (storedUnitIndex > 0) showStartView(storedUnitIndex);
   createModel().then((module) => {
     core = module;
     call("mensora_start", null, ["number", "number"], [storedDecimals(), writesComma ? 1 : 0]);
-    call("mensora_choose_unit", null, ["string"], [localStorage.getItem(storageKeys.unit) || ""]);
+    call("mensora_choose_unit", null, ["string"], [storedUnit]);
     call("mensora_time_form", null, ["string", "string"], [tr("mensora::WorkingForm", "d MMM yyyy, HH:mm"), shortMonthNames().join("\n")]);
     storeArchived(call("mensora_tape_load", "string", ["string"], [localStorage.getItem(storageKeys.tape) || ""]));
     act(() => call("mensora_form_activate", null, [], []));
