@@ -3,17 +3,32 @@
 #include "core/number_text.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace mensora {
 namespace {
 
-// A number too large for a double, whether it grew so in the rounding or
-// was already beyond the extended range.
-bool overflows(const Extended::DoubleResult& number)
+// The power of ten of the largest double's leading digit, 1.8e308, and the
+// smallest positive double's, 4.9e-324.
+constexpr std::int64_t largestDoubleOrder = 308;
+constexpr std::int64_t smallestDoubleOrder = -324;
+
+// A measure above the largest double: pasted with an exponent, and judged
+// by that exponent before any exact value is built.
+bool beyondLargestDouble(const Decimal& measure)
 {
-    return number.overflow || std::isinf(number.value);
+    if (measure.order() != largestDoubleOrder)
+        return measure.order() > largestDoubleOrder;
+    return Real(terms::x1, {measure}).aboveLargestDouble();
+}
+
+// The measure as it is worked with. One below the smallest positive double
+// is taken as 0, as a double would hold it, so that no exponent however
+// small makes an exact value too large to build.
+Decimal workedMeasure(const Decimal& measure)
+{
+    return measure.isZero() || measure.order() < smallestDoubleOrder ? Decimal{} : measure;
 }
 
 } // namespace
@@ -208,13 +223,12 @@ Outcome Calculator::calculate(int page)
     std::array<bool, 3> present{};
     for (int entry = 0; entry < definition(page).entryCount; ++entry) {
         const std::u16string& text = view.entries[entry].text;
-        const std::optional<Extended> parsed = parseEntry(text, mark_);
+        const std::optional<Decimal> parsed = readDecimal(text, mark_);
         if (!parsed)
             continue;
-        const Extended::DoubleResult number = parsed->toDouble();
-        if (overflows(number))
+        if (beyondLargestDouble(*parsed))
             return {.message = overflowError};
-        measures[entry] = Extended(number.value);
+        measures[entry] = workedMeasure(*parsed);
         present[entry] = !text.empty();
     }
 
@@ -227,15 +241,13 @@ Outcome Calculator::calculate(int page)
     const Expression& formula = ticked ? shape->optionFormula : shape->formula;
     if (formula.empty())
         return {};
-    const Extended::DoubleResult result = formula.evaluate(measures).toDouble();
-    if (overflows(result))
+    const Real value(formula, measures);
+    if (value.aboveLargestDouble())
         return {.message = overflowError};
     // The record of the answer keeps the point; the page shows the user's mark.
-    const std::string answer = formatAnswer(result.value, decimals_, DecimalMark::Point);
+    const std::string answer = formatAnswer(value, decimals_, DecimalMark::Point);
     view.answer = withDecimalMark(answer, mark_);
-    shownAnswer_ = ShownAnswer{page, shape, ticked, {}, decimals_, answer, result.value, definition(page).answerKind, unit_};
-    for (int entry = 0; entry < 3; ++entry)
-        shownAnswer_->entries[entry] = measures[entry].toDouble().value;
+    shownAnswer_ = ShownAnswer{page, shape, ticked, measures, decimals_, answer, definition(page).answerKind, unit_};
     if (shape->focusEntryAfterAnswer)
         focusMoved(entryFocus(page));
     return {.answer = view.answer};

@@ -49,7 +49,7 @@ Paste pasteIntoEntry(std::u16string_view text, int from, int to, std::u16string_
     if (mark == DecimalMark::Comma)
         std::replace(replaced.begin(), replaced.end(), u'.', u',');
     const EntryEdit edit = applyChangeRule({std::move(replaced), from + static_cast<int>(pasted.size())}, mark);
-    if (!parseEntry(edit.text, mark))
+    if (!readDecimal(edit.text, mark))
         return {PasteOutcome::NotANumber, {}};
     if (static_cast<int>(edit.text.size()) > maxLength)
         return {PasteOutcome::TooLong, {}};

@@ -1,15 +1,10 @@
 #include "core/number_text.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace mensora {
 namespace {
-
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 char markCharacter(DecimalMark mark)
 {
@@ -22,124 +17,70 @@ char markCharacter(DecimalMark mark)
     return '.';
 }
 
-// Decimal exponents beyond this are far outside the extended range either
-// way; stopping here keeps the counts from overflowing.
+// Decimal exponents beyond this are far outside what any answer can use;
+// stopping here keeps the counts from overflowing.
 constexpr std::int64_t exponentLimit = 1'000'000'000;
 
-std::int64_t saturatingStep(std::int64_t value, int digit)
-{
-    return std::min(value * 10 + digit, exponentLimit);
-}
+// The largest count of places an answer is written with.
+constexpr int mostPlaces = 216;
+// From 2^120 up an answer takes the scientific form.
+constexpr int scientificFromPowerOfTwo = 120;
 
-} // namespace
-
-std::optional<Extended> parseEntry(std::u16string_view text, DecimalMark mark)
+template <typename Text>
+std::optional<Decimal> decimalIn(const Text& text, bool commaToo)
 {
+    const auto isDigit = [](auto c) { return c >= '0' && c <= '9'; };
     std::size_t i = 0;
-    const auto at = [&](char16_t c) { return i < text.size() && text[i] == c; };
-    while (at(u' '))
+    const auto at = [&](char c) { return i < text.size() && text[i] == static_cast<typename Text::value_type>(c); };
+    while (at(' '))
         ++i;
-    bool negative = false;
-    if (at(u'+') || at(u'-')) {
-        negative = text[i] == u'-';
+    Decimal number;
+    if (at('+') || at('-')) {
+        number.negative = at('-');
         ++i;
     }
-
-    const Extended ten = Extended::fromUnsigned(10);
-    Extended whole;
-    const auto accumulate = [&] { whole = whole * ten + Extended::fromUnsigned(text[i++] - u'0'); };
-    while (i < text.size() && isDigit(text[i]))
-        accumulate();
     std::int64_t placesAfterPoint = 0;
-    if (at(u'.') || (mark == DecimalMark::Comma && at(u','))) {
-        ++i;
-        while (i < text.size() && isDigit(text[i])) {
-            accumulate();
+    const auto take = [&](bool afterPoint) {
+        const char digit = static_cast<char>(text[i++]);
+        // Leading zeros carry nothing.
+        if (!(number.digits.empty() && digit == '0'))
+            number.digits += digit;
+        if (afterPoint)
             placesAfterPoint = std::min(placesAfterPoint + 1, exponentLimit);
-        }
+    };
+    while (i < text.size() && isDigit(text[i]))
+        take(false);
+    if (at('.') || (commaToo && at(','))) {
+        ++i;
+        while (i < text.size() && isDigit(text[i]))
+            take(true);
     }
     std::int64_t exponent = 0;
-    if (at(u'E') || at(u'e')) {
+    if (at('E') || at('e')) {
         ++i;
         bool negativeExponent = false;
-        if (at(u'+') || at(u'-')) {
-            negativeExponent = text[i] == u'-';
+        if (at('+') || at('-')) {
+            negativeExponent = at('-');
             ++i;
         }
         if (i == text.size() || !isDigit(text[i]))
             return std::nullopt;
         while (i < text.size() && isDigit(text[i]))
-            exponent = saturatingStep(exponent, text[i++] - u'0');
+            exponent = std::min<std::int64_t>(exponent * 10 + (text[i++] - '0'), exponentLimit);
         if (negativeExponent)
             exponent = -exponent;
     }
     if (i != text.size())
         return std::nullopt;
-
-    // Zero and infinity stay as they are: scaling them could only make a NaN.
-    Extended value = whole;
-    if (whole.isFinite() && !whole.isZero()) {
-        const std::int64_t power = exponent - placesAfterPoint;
-        if (power > 0)
-            value = whole * Extended::powerOfTen(power);
-        else if (power < 0)
-            value = whole / Extended::powerOfTen(-power);
+    if (number.digits.empty())
+        return Decimal{};
+    number.exponent = exponent - placesAfterPoint;
+    while (number.digits.back() == '0') {
+        number.digits.pop_back();
+        ++number.exponent;
     }
-    return negative ? -value : value;
+    return number;
 }
-
-namespace {
-
-constexpr std::uint64_t tenTo17 = 100'000'000'000'000'000ULL;
-constexpr std::uint64_t tenTo18 = 1'000'000'000'000'000'000ULL;
-constexpr int significantDigits = 18;
-constexpr int largestCount = 216;
-constexpr std::int64_t largestFixedScale = 35;
-
-// k with 10^k at most 2^e: floor(e * log10(2)) in the fixed-point form the
-// scaling steps use.
-std::int64_t decimalStep(int binaryExponent)
-{
-    return (static_cast<std::int64_t>(binaryExponent) * 19728) >> 16;
-}
-
-// Eighteen digits g1..g18 of m (1 <= m < 16, or m < 10 unscaled), with the
-// carry digit that a value of 10 or more leaves.
-struct DigitString {
-    std::array<char, significantDigits> digits{};
-    bool carry = false;
-
-    explicit DigitString(Extended m)
-    {
-        std::uint64_t q = (m * Extended::fromUnsigned(tenTo17)).roundedMagnitude();
-        if (q >= tenTo18) {
-            carry = true;
-            q -= tenTo18;
-        }
-        for (int i = significantDigits - 1; i >= 0; --i) {
-            digits[i] = static_cast<char>('0' + q % 10);
-            q /= 10;
-        }
-    }
-
-    char at(std::int64_t index) const { return index < significantDigits ? digits[index] : '0'; }
-
-    // Keeps `count` digits, rounding half up on the next one; a carry out of
-    // the first digit sets the carry digit.
-    void roundTo(std::int64_t count)
-    {
-        if (count >= significantDigits || digits[count] < '5')
-            return;
-        for (std::int64_t i = count - 1; i >= 0; --i) {
-            if (digits[i] != '9') {
-                ++digits[i];
-                return;
-            }
-            digits[i] = '0';
-        }
-        carry = true;
-    }
-};
 
 std::string padded(std::string text)
 {
@@ -148,88 +89,39 @@ std::string padded(std::string text)
     return text;
 }
 
-std::string scientific(bool negative, Extended m, std::int64_t scale, char mark)
+std::string scientific(const Real& value, char mark)
 {
-    // Values below one are brought to a leading digit first, so that the
-    // two digits shown are significant ones.
-    while (!m.isZero() && m < Extended::fromUnsigned(1)) {
-        const std::int64_t k = std::max<std::int64_t>(1, -decimalStep(m.binaryExponent()));
-        m = m * Extended::powerOfTen(k);
-        scale -= k;
-    }
-    DigitString g(m);
-    char first = g.at(0);
-    char second = g.at(1);
-    char next = g.at(2);
-    if (g.carry) {
-        next = second;
-        second = first;
-        first = '1';
-        ++scale;
-    }
-    if (next >= '5') {
-        if (second != '9') {
-            ++second;
-        } else {
-            second = '0';
-            if (first != '9') {
-                ++first;
-            } else {
-                first = '1';
-                ++scale;
-            }
-        }
-    }
-    std::string exponent = std::to_string(scale < 0 ? -scale : scale);
-    exponent.insert(0, exponent.size() < 4 ? 4 - exponent.size() : 0, '0');
-    std::string text = negative ? "-" : " ";
-    text += first;
+    const Real::TwoDigits digits = value.twoSignificantDigits();
+    const std::int64_t exponent = digits.exponent;
+    std::string written = std::to_string(exponent < 0 ? -exponent : exponent);
+    written.insert(0, written.size() < 4 ? 4 - written.size() : 0, '0');
+    std::string text = value.sign() < 0 ? "-" : " ";
+    text += digits.first;
     text += mark;
-    text += second;
+    text += digits.second;
     text += 'E';
-    text += scale < 0 ? '-' : '+';
-    return text + exponent;
+    text += exponent < 0 ? '-' : '+';
+    return text + written;
 }
 
 } // namespace
 
-std::string formatAnswer(double value, int decimals, DecimalMark mark)
+std::optional<Decimal> readDecimal(std::u16string_view text, DecimalMark mark)
 {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+    return decimalIn(text, mark == DecimalMark::Comma);
+}
 
-    const bool negative = std::signbit(value);
-    Extended m = Extended(value).abs();
-    std::int64_t scale = 0;
-    const Extended ten = Extended::fromUnsigned(10);
-    while (m >= ten) {
-        const std::int64_t k = decimalStep(m.binaryExponent());
-        if (k == 0)
-            break;
-        scale += k;
-        m = m / Extended::powerOfTen(k);
-    }
-    if (scale > largestFixedScale || decimals < 0)
-        return scientific(negative, m, scale, markCharacter(mark));
+std::optional<Decimal> readDecimal(std::string_view text)
+{
+    return decimalIn(text, false);
+}
 
-    const std::int64_t places = std::min(decimals, largestCount);
-    const std::int64_t integerDigits = scale + 1;
-    DigitString g(m);
-    g.roundTo(integerDigits + places);
-
-    std::string text = negative ? "-" : "";
-    if (g.carry)
-        text += '1';
-    for (std::int64_t i = 0; i < integerDigits; ++i)
-        text += g.at(i);
-    if (places > 0) {
-        text += markCharacter(mark);
-        for (std::int64_t i = integerDigits; i < integerDigits + places; ++i)
-            text += g.at(i);
-    }
-    return padded(std::move(text));
+std::string formatAnswer(const Real& value, int decimals, DecimalMark mark)
+{
+    if (decimals < 0 || value.atLeastPowerOfTwo(scientificFromPowerOfTwo))
+        return scientific(value, markCharacter(mark));
+    const std::string magnitude = value.magnitudeRounded(std::min(decimals, mostPlaces));
+    return padded((value.sign() < 0 ? "-" : "") + withDecimalMark(magnitude, mark));
 }
 
 std::string withDecimalMark(std::string_view text, DecimalMark mark)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/extended.h"
+#include "core/exact.h"
 
 #include <optional>
 #include <string>
@@ -16,18 +16,21 @@ enum class DecimalMark {
     Comma,
 };
 
-// An entry's text as a number in extended precision: leading blanks, an
+// An entry's text as the exact decimal it writes: leading blanks, an
 // optional sign, digits with an optional mark, an optional exponent. With
-// the comma, a comma or a point is read as the mark. The digits are
-// accumulated in extended arithmetic and scaled once by the exact power of
-// ten. Empty text gives 0. Text that does not parse to its end gives nothing.
-std::optional<Extended> parseEntry(std::u16string_view text, DecimalMark mark);
+// the comma, a comma or a point is read as the mark. Empty text gives 0.
+// Text that does not parse to its end gives nothing. An exponent is kept up
+// to a billion either way, far beyond what any answer can use.
+std::optional<Decimal> readDecimal(std::u16string_view text, DecimalMark mark);
+// The same of a text with the point, as the answer field and files hold it.
+std::optional<Decimal> readDecimal(std::string_view text);
 
-// The answer text of a double with `decimals` places: fixed point rounded
-// half up on 18 significant digits, padded with blanks to two characters;
-// the form " d.dE+dddd" from 2^120 up and for a negative count. The digits
-// are the same with either mark.
-std::string formatAnswer(double value, int decimals, DecimalMark mark);
+// The answer text of an exact value with `decimals` places, rounded once,
+// half away from zero; "-" before a negative value, even where it rounds to
+// zero; padded with blanks to two characters. From 2^120 up and for a
+// negative count, the form " d.dE+dddd": two significant digits, rounded
+// half away from zero. Counts above 216 act as 216.
+std::string formatAnswer(const Real& value, int decimals, DecimalMark mark);
 
 // A text that holds numbers written with the point (an answer, a record's
 // measures and working) as the user's language writes them: with the

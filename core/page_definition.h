@@ -54,10 +54,18 @@ struct ShapeDefinition {
     std::array<std::string_view, 3> pictures = {};
     std::string_view description = {};
     EntryChecks checks = {};
+    // The formula as a textbook writes it; the working writes it in the
+    // same order, so the two read alike.
     Expression formula = {};
+    // The slant height that the formula names with slant(), worked out
+    // first as a step of its own: √(r² + h²).
+    Expression slant = {};
+    // The letter the working names the answer by; empty for the page's
+    // usual one, A for an area and V for a volume.
+    std::string_view answerLetter = {};
     // The measures the formula sheet works its example with: 2, 3 and 4,
     // except where those would make a shape no pupil would draw.
-    std::array<double, 3> example = {2, 3, 4};
+    std::array<int, 3> example = {2, 3, 4};
     bool focusEntryAfterAnswer = true;
     bool setUpFocusesEntry = true;
     // A shape with an option box shows `optionPictures` and computes
@@ -77,6 +85,22 @@ constexpr TranslatableText shownTitle(const ShapeDefinition& shape, bool optionT
     if (shape.option && !optionTicked && !shape.untickedTitle.text.empty())
         return shape.untickedTitle;
     return {.text = shape.title};
+}
+
+// The letter the working names a shape's answer by.
+constexpr std::string_view answerLetter(const ShapeDefinition& shape, AnswerKind kind)
+{
+    if (!shape.answerLetter.empty())
+        return shape.answerLetter;
+    switch (kind) {
+    case AnswerKind::Length:
+        return "l";
+    case AnswerKind::Area:
+        return "A";
+    case AnswerKind::Volume:
+        return "V";
+    }
+    return {};
 }
 
 // What a picture is there for: to show the shape with its measures marked

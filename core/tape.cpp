@@ -175,14 +175,27 @@ std::string captionText(std::string_view caption)
 }
 
 TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption, std::string_view title,
-                      std::string_view option)
+                      std::string_view option, std::string_view capacityWord)
 {
     std::string measures = measuresText(shown);
     if (!option.empty())
         measures += "; " + std::string(option);
     return {std::move(time), captionText(tabCaption), std::string(title), std::move(measures),
-            shown.decimals, std::string(trimmed(shown.answer)), workingText(shown),
+            shown.decimals, std::string(trimmed(shown.answer)), workingField(working(shown, capacityWord)),
             answerUnit(shown.answerKind, shown.unit), {}};
+}
+
+std::string workingField(const Working& working)
+{
+    std::string field;
+    for (std::size_t i = 0; i < working.lines.size(); ++i) {
+        if (i > 0)
+            field += '\n';
+        if (i == working.answerLine)
+            field += answerMark;
+        field += working.lines[i];
+    }
+    return field;
 }
 
 bool isSameRecord(const TapeRecord& record, const TapeRecord& sought)
@@ -339,11 +352,31 @@ std::optional<ReadTape> readTape(std::string_view text)
     return tape;
 }
 
-std::vector<std::string> recordLines(const TapeRecord& record, DecimalMark mark)
+RecordLines recordLines(const TapeRecord& record, DecimalMark mark)
 {
-    std::vector<std::string> lines = {record.shape, withDecimalMark(record.measures, mark)};
-    // "letters = numbers = answer", or "≈ answer" where it is rounded: each
-    // step of the working on a line of its own, led by its relation.
+    RecordLines shown{{record.shape, withDecimalMark(record.measures, mark)}};
+    // A working of this version: its steps a line each, the answer's marked.
+    if (record.working.find('\n') != std::string::npos) {
+        std::string_view rest = record.working;
+        for (;;) {
+            const std::size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end);
+            if (line.starts_with(answerMark)) {
+                line.remove_prefix(answerMark.size());
+                shown.answerLine = shown.lines.size();
+            }
+            shown.lines.push_back(withDecimalMark(line, mark));
+            if (end == std::string_view::npos)
+                break;
+            rest.remove_prefix(end + 1);
+        }
+        if (shown.answerLine == 0)
+            shown.answerLine = shown.lines.size() - 1;
+        return shown;
+    }
+    // An older working, "letters = numbers = answer", or "≈ answer" where
+    // it is rounded: each step on a line of its own, led by its relation,
+    // the answer last.
     constexpr std::string_view equal = " = ";
     constexpr std::string_view approximate = " \u2248 ";
     const std::string working = withDecimalMark(record.working.empty() ? "= " + record.answer : record.working, mark);
@@ -353,14 +386,15 @@ std::vector<std::string> recordLines(const TapeRecord& record, DecimalMark mark)
         const std::size_t equalAt = rest.find(equal);
         const std::size_t approximateAt = rest.find(approximate);
         const std::size_t end = std::min(equalAt, approximateAt);
-        lines.push_back(lead + std::string(rest.substr(0, end)));
+        shown.lines.push_back(lead + std::string(rest.substr(0, end)));
         if (end == std::string_view::npos)
             break;
         const std::string_view relation = end == equalAt ? equal : approximate;
         rest.remove_prefix(end + relation.size());
         lead = std::string(relation.substr(1));
     }
-    return lines;
+    shown.answerLine = shown.lines.size() - 1;
+    return shown;
 }
 
 std::string plainText(std::span<const TapeRecord> records, DecimalMark mark,
@@ -371,7 +405,7 @@ std::string plainText(std::span<const TapeRecord> records, DecimalMark mark,
         if (!text.empty())
             text += '\n';
         text += heading(record) + '\n';
-        for (const std::string& line : recordLines(record, mark))
+        for (const std::string& line : recordLines(record, mark).lines)
             text += line + '\n';
     }
     return text;

@@ -50,9 +50,16 @@ std::string captionText(std::string_view caption);
 // tab reads `tabCaption`, under the title `title` as the page showed it.
 // `option` says, as the page words it, whether the shape's option box was
 // ticked ("with ends"); its measures end with it. Empty for a shape without
-// an option box.
+// an option box. `capacityWord` leads a volume's capacity line, in the
+// page's language.
 TapeRecord tapeRecord(const ShownAnswer& shown, std::string time, std::string_view tabCaption, std::string_view title,
-                      std::string_view option = {});
+                      std::string_view option = {}, std::string_view capacityWord = "Capacity");
+
+// The working as the tape file keeps it: its lines in one field, parted by
+// line feeds, the answer's line led by `answerMark`. Older files hold the
+// working on one line, its steps parted by " = " and " ≈ ".
+inline constexpr std::string_view answerMark = "*";
+std::string workingField(const Working& working);
 
 // Whether `record` is the one that `sought` was, as a program that wrote it
 // finds it again among other programs' records: by its time, page, shape
@@ -148,9 +155,14 @@ struct ReadTape {
 std::optional<ReadTape> readTape(std::string_view text);
 
 // The record as a pupil writes it in an exercise book: the title, the
-// measures, the formula, the numbers put in and the answer, a line each,
-// the numbers with `mark`. The title stays as it was recorded.
-std::vector<std::string> recordLines(const TapeRecord& record, DecimalMark mark);
+// measures, then each step of the working, a line each, the numbers with
+// `mark`. The title stays as it was recorded. A record of an older version
+// shows its working as it did then, its answer last.
+struct RecordLines {
+    std::vector<std::string> lines;
+    std::size_t answerLine = 0; // the line that is shown in bold, with the title
+};
+RecordLines recordLines(const TapeRecord& record, DecimalMark mark);
 // The records' lines, each record led by `heading`, the line that the
 // window shows above it (its time and page), a blank line between records.
 std::string plainText(std::span<const TapeRecord> records, DecimalMark mark,

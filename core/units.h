@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/exact.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,24 +49,16 @@ std::string measureUnit(MeasureKind kind, LengthUnit unit);
 // The unit of an answer: "cm", "cm²", "cm³", or empty for no unit.
 std::string answerUnit(AnswerKind kind, LengthUnit unit);
 
-// The decimal text `number` ("-1570.796") with its point moved `shift`
-// places to the right (to the left for a negative shift) and rounded half
-// up, once, to `places` places. The digits themselves are never rounded
-// before, so moving the point is exact.
-std::string movedPoint(std::string_view number, int shift, int places);
-
 // A volume as a capacity: "1.57 l" from one litre up, "250.00 ml" below.
 struct Capacity {
     std::string number; // with the point, as the answer field holds it
     std::string_view symbol; // "l" or "ml"
-    // The same number with the point moved back, in the volume's unit:
-    // what tells whether it is exact.
-    std::string inVolumeUnit;
+    bool exact = false; // the number is the capacity's exact value
 };
 
-// The capacity of a volume of `value` in the cube of `unit`, with
-// `decimals` places; nothing for a unit that is no metric one and for a
-// value that is no number.
-std::optional<Capacity> capacity(double value, int decimals, LengthUnit unit);
+// The capacity of a volume in the cube of `unit`, with `decimals` places,
+// rounded once, half away from zero; in the scientific form where the
+// volume's answer takes it. Nothing for a unit that is no metric one.
+std::optional<Capacity> capacity(const Real& volume, int decimals, LengthUnit unit);
 
 } // namespace mensora

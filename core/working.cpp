@@ -1,11 +1,28 @@
 #include "core/working.h"
 
-#include "core/compat.h"
-
-#include <charconv>
-#include <cmath>
+#include "core/number_text.h"
 
 namespace mensora {
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    return text;
+}
+
+// The slant height's exact value as the working puts it in: its digits
+// where it is rational, else the root of its square ("√13").
+std::string slantText(const Expression& slant, const Measures& measures)
+{
+    if (const std::optional<Decimal> exact = Real(slant, measures).exactDecimal())
+        return decimalText(*exact);
+    const std::optional<Decimal> square = Real(slant.operand(), measures).exactDecimal();
+    return "\u221a" + (square ? decimalText(*square) : printExpression(slant.operand(), {}, ExpressionStyle::Numbers));
+}
+
+} // namespace
 
 std::string measureLetter(std::string_view caption)
 {
@@ -14,35 +31,6 @@ std::string measureLetter(std::string_view caption)
     while (!letter.empty() && letter.front() == ' ')
         letter.remove_prefix(1);
     return std::string(letter);
-}
-
-std::string shortestNumber(double value)
-{
-    const double magnitude = std::fabs(value);
-    if (magnitude != 0 && (magnitude < 1e-7 || magnitude >= 1e21))
-        return compat::shortestText(value);
-
-    // The shortest digits, as "-d.ddde+xx", written out in plain digits.
-    const std::string scientific = compat::shortestText(value, compat::Notation::Scientific);
-    const std::size_t e = scientific.find('e');
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1), scientific.data() + scientific.size(),
-                    exponent);
-    const bool negative = scientific.front() == '-';
-    std::string digits;
-    for (char c : scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0))) {
-        if (c != '.')
-            digits += c;
-    }
-    const int point = exponent + 1; // digits before the decimal point
-    std::string text = negative ? "-" : "";
-    if (point <= 0)
-        text += "0." + std::string(-point, '0') + digits;
-    else if (point >= static_cast<int>(digits.size()))
-        text += digits + std::string(point - digits.size(), '0');
-    else
-        text += digits.substr(0, point) + "." + digits.substr(point);
-    return text;
 }
 
 bool recalculates(const ShownAnswer& next, const ShownAnswer& last)
@@ -57,7 +45,7 @@ std::string measuresText(const ShownAnswer& shown)
     for (int entry = 0; entry < shown.shape->visibleEntries; ++entry) {
         if (!text.empty())
             text += "; ";
-        text += measureLetter(shown.shape->captions[entry]) + " = " + shortestNumber(shown.entries[entry]);
+        text += measureLetter(shown.shape->captions[entry]) + " = " + decimalText(shown.entries[entry]);
         const MeasureKind kind = shown.shape->measureKinds[entry];
         const std::string unit = measureUnit(kind, shown.unit);
         if (!unit.empty())
@@ -66,34 +54,43 @@ std::string measuresText(const ShownAnswer& shown)
     return text;
 }
 
-std::string workingText(const ShownAnswer& shown)
+Working working(const ShownAnswer& shown, std::string_view capacityWord)
 {
     const ShapeDefinition& shape = *shown.shape;
-    std::array<std::string, 3> letters;
-    std::array<std::string, 3> numbers;
+    ExpressionNames letters;
+    ExpressionNames numbers;
     for (int entry = 0; entry < 3; ++entry) {
-        letters[entry] = measureLetter(shape.captions[entry]);
-        numbers[entry] = shortestNumber(shown.entries[entry]);
+        letters.entries[entry] = measureLetter(shape.captions[entry]);
+        numbers.entries[entry] = decimalText(shown.entries[entry]);
+    }
+    Working working;
+    const auto step = [&](std::string line) { working.lines.push_back(std::move(line)); };
+    if (!shape.slant.empty()) {
+        numbers.slant = slantText(shape.slant, shown.entries);
+        step("s = " + printExpression(shape.slant, letters, ExpressionStyle::Letters));
+        step("s = " + printExpression(shape.slant, numbers, ExpressionStyle::Numbers) + " = " + numbers.slant);
     }
     const Expression& formula = shown.optionTicked ? shape.optionFormula : shape.formula;
-    // The answer field pads short answers with a blank.
-    std::string_view answer = shown.answer;
-    while (!answer.empty() && answer.front() == ' ')
-        answer.remove_prefix(1);
-    // "=" only where the answer shown is the exact value of what is written.
-    const std::string_view relation = isExactValue(answer, formula, numbers) ? " = " : " \u2248 ";
-    std::string text = printExpression(formula, letters, ConstantStyle::Letters) + " = "
-        + printExpression(formula, numbers, ConstantStyle::Digits) + std::string(relation) + std::string(answer);
+    const std::string letter(answerLetter(shape, shown.answerKind));
+    step(letter + " = " + printExpression(formula, letters, ExpressionStyle::Letters));
+    step(letter + " = " + printExpression(formula, numbers, ExpressionStyle::Numbers));
+    const Real value(formula, shown.entries);
+    if (const std::optional<std::string> multiple = value.piMultiple())
+        step("= " + *multiple);
+
+    // "=" only where the answer shown is the exact value.
+    const std::string_view answer = trimmed(shown.answer);
+    const std::optional<Decimal> answerValue = readDecimal(answer);
+    const bool exact = answerValue && value.equals(*answerValue);
     const std::string unit = answerUnit(shown.answerKind, shown.unit);
-    if (!unit.empty())
-        text += " " + unit;
-    if (shown.answerKind != AnswerKind::Volume)
-        return text;
-    const std::optional<Capacity> litres = capacity(shown.value, shown.decimals, shown.unit);
-    if (!litres)
-        return text;
-    const bool exact = isExactValue(litres->inVolumeUnit, formula, numbers);
-    return text + (exact ? " = " : " \u2248 ") + litres->number + " " + std::string(litres->symbol);
+    working.answerLine = working.lines.size();
+    step((exact ? "= " : "\u2248 ") + std::string(answer) + (unit.empty() ? "" : " " + unit));
+
+    if (shown.answerKind == AnswerKind::Volume) {
+        if (const std::optional<Capacity> litres = capacity(value, shown.decimals, shown.unit))
+            step(std::string(capacityWord) + (litres->exact ? " = " : " \u2248 ") + litres->number + " " + std::string(litres->symbol));
+    }
+    return working;
 }
 
 } // namespace mensora

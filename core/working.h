@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/exact.h"
 #include "core/page_definition.h"
+#include "core/translatable.h"
 #include "core/units.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mensora {
 
@@ -15,10 +18,9 @@ struct ShownAnswer {
     const ShapeDefinition* shape = nullptr;
     bool optionTicked = false;
     // Each entry's number as the program read it; unused entries 0.
-    std::array<double, 3> entries{};
+    Measures entries{};
     int decimals = 0;
     std::string answer; // as the answer field shows it, with the point
-    double value = 0; // the answer before it was formatted
     AnswerKind answerKind = AnswerKind::Length;
     LengthUnit unit = LengthUnit::None;
     // Worked out anew for a choice of decimal places, not for Calculate.
@@ -34,19 +36,22 @@ bool recalculates(const ShownAnswer& next, const ShownAnswer& last);
 // "r = length of radius", "d1" of "d1 = smaller radius".
 std::string measureLetter(std::string_view caption);
 
-// The shortest text that reads back to the same double, in plain digits
-// for the magnitudes a pupil types ("0.5", "1000", "1000000"), with an
-// exponent only below 1e-7 and from 1e21 up.
-std::string shortestNumber(double value);
-
 // The measures of the shape's visible entries in entry order, each with
 // its unit: "a = 45°; r = 10 cm".
 std::string measuresText(const ShownAnswer& shown);
 
-// The formula in letters, then with the numbers put in, then the answer:
-// "= answer" where the answer is exactly the value of the numbers as
-// written, "≈ answer" where it is rounded; with the answer's unit. A volume
-// in a metric unit goes on to its capacity: "≈ 1.57 l".
-std::string workingText(const ShownAnswer& shown);
+// The working as a textbook writes it, a step a line: the slant height
+// where the shape has one ("s = √(r² + h²)", "s = √(3² + 4²) = 5"), the
+// formula in letters ("A = πr²"), the same with the numbers put in, the
+// exact value as a multiple of π where it is one ("= 6.25π"), the answer
+// with its unit after "=" where it is the exact value and "≈" where it is
+// rounded, and for a volume in a metric unit its capacity after that
+// ("Capacity ≈ 1.57 l", led by `capacityWord`).
+inline constexpr std::string_view capacityWord = MENSORA_TRANSLATABLE("Shapes", "Capacity");
+struct Working {
+    std::vector<std::string> lines;
+    std::size_t answerLine = 0; // the line of the answer the pupil asked for
+};
+Working working(const ShownAnswer& shown, std::string_view capacityWord);
 
 } // namespace mensora

@@ -50,7 +50,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .description = MENSORA_TRANSLATABLE("AreaPage", "\rA closed plane curve every point of which has equaldistant amounts from two or more "
                        "point from a given fixed point."),
         .checks = {{.entry = 0, .message = radiusMessage}},
-        .formula = (x1 * x1) * Pi,
+        .formula = Pi * square(x1),
     },
     {
         .item = MENSORA_TRANSLATABLE("AreaPage", "Sector"),
@@ -62,7 +62,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areaSector", "FormulaImageB2"},
         .description = MENSORA_TRANSLATABLE("AreaPage", "\r\rA slice of a circle radiating out from its centre."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the angle of the sector!")}, {.entry = 1, .message = radiusMessage}},
-        .formula = (x2 * x2) * ((x1 / 360) * Pi),
+        .formula = (x1 / 360) * Pi * square(x2),
         .example = {90, 2},
     },
     {
@@ -74,7 +74,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areaellipse", "FormulaImageB3"},
         .description = MENSORA_TRANSLATABLE("AreaPage", "\rOne description of an ellipse is a squashed,\rstretched or otherwise distorted circle."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the minimum diameter!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the maximum diameter!")}},
-        .formula = ((Pi * x1) * x2) / 4,
+        .formula = quarter * Pi * x1 * x2,
     },
     {
         .item = MENSORA_TRANSLATABLE("AreaPage", "Square"),
@@ -85,7 +85,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areasquare", "FormulaImageB4"},
         .description = MENSORA_TRANSLATABLE("AreaPage", "\rA plane geometric figure having four equal\rsides and four right angles."),
         .checks = {{.entry = 0, .message = anySideMessage}},
-        .formula = x1 * x1,
+        .formula = square(x1),
     },
     {
         .item = MENSORA_TRANSLATABLE("AreaPage", "Rectangle"),
@@ -121,7 +121,7 @@ inline constexpr ShapeDefinition shapes[] = {
                        "of equal size. A Scalene: All the sides are of different length and all the angles are "
                        "of different sizes."),
         .checks = {{.entry = 0, .message = baseSideMessage}, {.entry = 1, .message = heightMessage}},
-        .formula = (x1 * x2) / 2,
+        .formula = half * x1 * x2,
     },
     {
         .item = MENSORA_TRANSLATABLE("AreaPage", "Trapezium"),
@@ -132,7 +132,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areatrapezium", "FormulaImageB8"},
         .description = MENSORA_TRANSLATABLE("AreaPage", "\r\rA quadrilateral having two parallel sides of unequal length."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of the top!")}, {.entry = 1, .message = baseSideMessage}, {.entry = 2, .message = heightMessage}},
-        .formula = ((x1 + x2) * 0.5) * x3,
+        .formula = half * (x1 + x2) * x3,
     },
     {
         .item = MENSORA_TRANSLATABLE("AreaPage", "Rhombus"),
@@ -146,7 +146,7 @@ inline constexpr ShapeDefinition shapes[] = {
                        "angles and also bisect the corner angles. As with the Parallelogram,\r"
                        "the rhombus has equally diagonally opposite angles, sometimes known as a diamond."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of d1!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of d2!")}},
-        .formula = (x1 * x2) / 2,
+        .formula = half * x1 * x2,
     },
     {
         // The surface of a ring torus from the diameter of its hole, d1, and
@@ -159,7 +159,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areatorus", "FormulaImageB9"},
         .description = torusDescription,
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of d1!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of d2!")}},
-        .formula = ((Pi * Pi) * ((x2 * x2) - (x1 * x1))) / 4,
+        .formula = quarter * Pi * (square(x2) - square(x1)),
     },
 };
 

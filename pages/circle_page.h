@@ -15,8 +15,8 @@ inline constexpr PictureDefinition pictures[] = {
     {.name = "circumferenceformula", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("CirclePage", "Formula: c divided by pi")},
 };
 
-// Together they read: pi = 3.1415926536, the constant both formulas use.
-inline constexpr std::string_view notes[] = {"\u03c0", "= 3.1415926536"};
+// Together they read: pi ≈ 3.1415926536, the constant both formulas use.
+inline constexpr std::string_view notes[] = {"\u03c0", "\u2248 3.1415926536"};
 
 inline constexpr ShapeDefinition shapes[] = {
     {
@@ -28,7 +28,8 @@ inline constexpr ShapeDefinition shapes[] = {
         .description = MENSORA_TRANSLATABLE("CirclePage", "\rA circle is a shape with all points the same distance from its center."
                        "The distance around a circle is called its circumference."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("CirclePage", "Please input the length of the radius!")}},
-        .formula = (Pi * x1) * 2,
+        .formula = 2 * Pi * x1,
+        .answerLetter = "c",
         .setUpFocusesEntry = false,
     },
     {
@@ -41,6 +42,7 @@ inline constexpr ShapeDefinition shapes[] = {
                        "the centre of a circle from one side to the other."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("CirclePage", "Please input the length of the circumference!")}},
         .formula = x1 / Pi,
+        .answerLetter = "d",
     },
 };
 

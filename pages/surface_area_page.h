@@ -49,13 +49,14 @@ inline constexpr OptionDefinition options[] = {
     },
 };
 
-// The height of a sloping face of the prism and of the pyramid, x1 = b and
-// x2 = h: over half the breadth, up the perpendicular height.
-inline constexpr Expression slopingFaceHeight = sqrt((x2 * x2) + ((x1 * x1) / 4));
+// The slant height of a sloping face of the prism and of the pyramid,
+// x1 = b and x2 = h: over half the breadth, up the perpendicular height.
+inline constexpr Expression slopingFaceHeight = sqrt(square(x2) + square(x1) / 4);
 
-// The cone's curved surface, pi r s, with s its slant height. With its base
-// the disc is added to it.
-inline constexpr Expression coneSide = (Pi * x1) * sqrt((x1 * x1) + (x2 * x2));
+// The cone's slant height, from the rim to the tip, and its curved
+// surface, pi r s. With its base the disc is added to it.
+inline constexpr Expression coneSlantHeight = sqrt(square(x1) + square(x2));
+inline constexpr Expression coneSide = Pi * x1 * slant(coneSlantHeight);
 
 inline constexpr ShapeDefinition shapes[] = {
     {
@@ -67,7 +68,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"cube2", "FormulaImageC1"},
         .description = cubeDescription,
         .checks = {{.entry = 0, .message = anySideMessage}},
-        .formula = (x1 * x1) * 6,
+        .formula = 6 * square(x1),
         .focusEntryAfterAnswer = false,
     },
     {
@@ -80,7 +81,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"cuboid2", "FormulaImageC2"},
         .description = cuboidDescription,
         .checks = {{.entry = 0, .message = heightMessage}, {.entry = 1, .message = baseMessage}, {.entry = 2, .message = breadthMessage}},
-        .formula = (((x2 * x3) + (x1 * x2)) + (x1 * x3)) * 2,
+        .formula = 2 * (x1 * x2 + x1 * x3 + x2 * x3),
         .focusEntryAfterAnswer = false,
     },
     {
@@ -94,7 +95,8 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"prism2", "FormulaImageC3"},
         .description = prismDescription,
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Please input the breadth of base!")}, {.entry = 1, .message = heightMessage}, {.entry = 2, .message = baseMessage}},
-        .formula = ((x1 * x2) + (x1 * x3)) + ((2 * x3) * slopingFaceHeight),
+        .formula = x1 * x2 + x3 * x1 + 2 * x3 * slant(slopingFaceHeight),
+        .slant = slopingFaceHeight,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -108,7 +110,8 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"Pyramid2", "FormulaImageC4"},
         .description = pyramidDescription,
         .checks = {{.entry = 0, .message = breadthMessage}, {.entry = 1, .message = heightMessage}},
-        .formula = ((2 * x1) * slopingFaceHeight) + (x1 * x1),
+        .formula = square(x1) + 2 * x1 * slant(slopingFaceHeight),
+        .slant = slopingFaceHeight,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -122,11 +125,11 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"cylinder2wo", "FormulaImageC5"},
         .description = cylinderDescription,
         .checks = {{.entry = 0, .message = radiusMessage}, {.entry = 1, .message = heightMessage}},
-        .formula = ((Pi * x1) * 2) * x2,
+        .formula = 2 * Pi * x1 * x2,
         .focusEntryAfterAnswer = false,
         .option = withEnds,
         .optionPictures = {"cylinder2w", "FormulaImageC5b"},
-        .optionFormula = (TwoPi * x1) * (x1 + x2),
+        .optionFormula = 2 * Pi * x1 * (x1 + x2),
         .untickedTitle = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cylinder", "the curved surface alone, without the ends")},
     },
     {
@@ -138,7 +141,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"sphere2", "FormulaImageC6"},
         .description = sphereDescription,
         .checks = {{.entry = 0, .message = radiusMessage}},
-        .formula = (x1 * x1) * FourPi,
+        .formula = 4 * Pi * square(x1),
     },
     {
         .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Cone"),
@@ -150,9 +153,10 @@ inline constexpr ShapeDefinition shapes[] = {
         .description = coneDescription,
         .checks = {{.entry = 0, .message = radiusMessage}, {.entry = 1, .message = heightMessage}},
         .formula = coneSide,
+        .slant = coneSlantHeight,
         .option = withBase,
         .optionPictures = {"Cone2b", "FormulaImageC7b"},
-        .optionFormula = coneSide + ((Pi * x1) * x1),
+        .optionFormula = coneSide + Pi * square(x1),
         .untickedTitle = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cone", "the curved surface alone, without the base")},
     },
     {
@@ -166,7 +170,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"satorus", "TorusImage1"},
         .description = torusDescription,
         .checks = {{.entry = 0, .message = radiusMessage}, {.entry = 1, .message = heightMessage}},
-        .formula = ((TwoPi * Pi) * x1) * x2,
+        .formula = 2 * square(Pi) * x1 * x2,
     },
 };
 

@@ -38,12 +38,8 @@ inline constexpr std::string_view smallerDiameterCaption = MENSORA_TRANSLATABLE(
 inline constexpr std::string_view greaterDiameterCaption = MENSORA_TRANSLATABLE("VolumePage", "d2 = greater diameter");
 
 // The three measures multiplied in entry order: the cuboid's volume, and
-// the prism's and the pyramid's before their division.
-inline constexpr Expression productOfThree = (x1 * x2) * x3;
-
-// The radius squared times pi times the height: the cylinder's volume, and
-// the cone's before its division.
-inline constexpr Expression cylinderVolume = ((x1 * x1) * Pi) * x2;
+// the prism's and the pyramid's before their fraction.
+inline constexpr Expression productOfThree = x1 * x2 * x3;
 
 inline constexpr ShapeDefinition shapes[] = {
     {
@@ -55,7 +51,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"Cube3", "FormulaImageD1"},
         .description = cubeDescription,
         .checks = {{.entry = 0, .message = anySideMessage}},
-        .formula = (x1 * x1) * x1,
+        .formula = cube(x1),
         .focusEntryAfterAnswer = false,
     },
     {
@@ -79,7 +75,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"Prism3", "FormulaImageD3"},
         .description = prismDescription,
         .checks = {{.entry = 0, .message = breadthMessage}, {.entry = 1, .message = heightMessage}, {.entry = 2, .message = baseMessage}},
-        .formula = productOfThree / 2,
+        .formula = half * productOfThree,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -91,7 +87,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"Pyramid3", "FormulaImageD4"},
         .description = pyramidDescription,
         .checks = {{.entry = 0, .message = breadthMessage}, {.entry = 1, .message = heightMessage}, {.entry = 2, .message = baseMessage}},
-        .formula = productOfThree / 3,
+        .formula = third * productOfThree,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -103,7 +99,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"Cylinder3", "FormulaImageD5"},
         .description = cylinderDescription,
         .checks = {{.entry = 0, .message = radiusMessage}, {.entry = 1, .message = heightMessage}},
-        .formula = cylinderVolume,
+        .formula = Pi * square(x1) * x2,
         .focusEntryAfterAnswer = false,
     },
     {
@@ -115,7 +111,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"Sphere3", "FormulaImageD6"},
         .description = sphereDescription,
         .checks = {{.entry = 0, .message = radiusMessage}},
-        .formula = (((x1 * x1) * x1) * FourPi) / 3,
+        .formula = fourThirds * Pi * cube(x1),
         .focusEntryAfterAnswer = false,
     },
     {
@@ -127,7 +123,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"Cone3", "FormulaImageD7"},
         .description = coneDescription,
         .checks = {{.entry = 0, .message = radiusMessage}, {.entry = 1, .message = heightMessage}},
-        .formula = cylinderVolume / 3,
+        .formula = third * Pi * square(x1) * x2,
     },
     {
         // The frustum between radii x1 and x2, x3 high.
@@ -143,7 +139,7 @@ inline constexpr ShapeDefinition shapes[] = {
                        "circular cone has a vertex perpendicularly above or below the centre\r"
                        "of a circular base with the tip missing."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("VolumePage", "Please input the smaller radius!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("VolumePage", "Please input the greater radius!")}, {.entry = 2, .message = heightMessage}},
-        .formula = ((Pi * x3) * (((x1 * x1) + (x1 * x2)) + (x2 * x2))) / 3,
+        .formula = third * Pi * x3 * (square(x1) + x1 * x2 + square(x2)),
     },
     {
         // pi h (2D^2 + d^2) / 12 with D, the greater diameter, the one doubled.
@@ -155,7 +151,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"barrel3", "FormulaImageD9"},
         .description = MENSORA_TRANSLATABLE("VolumePage", "\r\rA cylinder type vessel with bulging sides and flat circular ends."),
         .checks = {{.entry = 0, .message = heightMessage}, {.entry = 1, .message = smallerDiameterMessage}, {.entry = 2, .message = greaterDiameterMessage}},
-        .formula = (PiOver12 * x1) * (((x3 * x3) * 2) + (x2 * x2)),
+        .formula = Pi * x1 * (2 * square(x3) + square(x2)) / 12,
     },
     {
         // A ring torus from the thickness of its tube, h, the diameter of its
@@ -169,7 +165,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"volumetorus", "formulatorus2"},
         .description = torusDescription,
         .checks = {{.entry = 0, .message = heightMessage}, {.entry = 1, .message = smallerDiameterMessage}, {.entry = 2, .message = greaterDiameterMessage}},
-        .formula = (((Pi * Pi) * (x1 * x1)) * (x2 + x3)) / 8,
+        .formula = square(Pi) * square(x1) * (x2 + x3) / 8,
         // A tube as thick as the ring between the hole and the outer edge.
         .example = {1, 2, 4},
     },

@@ -297,8 +297,9 @@ void MainForm::recordShownAnswers()
         const TranslatableText option = recordedOption(page, *shown.shape, shown.optionTicked);
         const QString titleShown = pageText(page.textContext, title.text, title.disambiguation);
         const QString optionShown = pageText(page.textContext, option.text, option.disambiguation);
+        const QString capacityShown = pageText("Shapes", capacityWord);
         TapeRecord record = tapeRecord(shown, Tape::timeNow(), pageControl_->tabText(shown.page).toStdString(),
-                                       titleShown.toStdString(), optionShown.toStdString());
+                                       titleShown.toStdString(), optionShown.toStdString(), capacityShown.toStdString());
         // A decimal choice gives the last calculation new places: one record.
         if (lastRecorded_ && recalculates(shown, lastRecorded_->shown))
             tape.replace(lastRecorded_->record, record);

@@ -28,7 +28,7 @@ QString recordHeading(const TapeRecord& record)
 QStringList recordLinesShown(const TapeRecord& record, DecimalMark mark)
 {
     QStringList lines;
-    for (const std::string& line : recordLines(record, mark))
+    for (const std::string& line : recordLines(record, mark).lines)
         lines << fromUtf8(line);
     return lines;
 }
@@ -65,6 +65,8 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const
         return recordHeading(record(index));
     case LinesRole:
         return recordLinesShown(record(index), mark_);
+    case AnswerLineRole:
+        return static_cast<int>(recordLines(record(index), mark_).answerLine);
     default:
         return {};
     }

@@ -25,6 +25,7 @@ public:
     enum Role {
         HeadingRole = Qt::UserRole, // QString: the time and the page
         LinesRole, // QStringList: the title, measures, working and answer
+        AnswerLineRole, // int: the line of LinesRole that holds the answer
     };
 
     TapeModel(const Tape& tape, DecimalMark mark, QObject* parent = nullptr);

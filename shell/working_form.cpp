@@ -92,6 +92,7 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         const QPalette::ColorRole ink = selected ? QPalette::HighlightedText : QPalette::Text;
         const QStringList text = index.data(TapeModel::LinesRole).toStringList();
+        const int answerLine = index.data(TapeModel::AnswerLineRole).toInt();
         QRect line = option.rect.adjusted(recordMargin, recordMargin, -recordMargin, 0);
         line.setHeight(option.fontMetrics.lineSpacing());
         const QFont bold = titleFont(option.font);
@@ -102,7 +103,7 @@ public:
         painter->setPen(option.palette.color(ink));
         for (qsizetype i = 0; i < text.size(); ++i) {
             line.translate(0, line.height());
-            painter->setFont(i == 0 || i + 1 == text.size() ? bold : option.font);
+            painter->setFont(i == 0 || i == answerLine ? bold : option.font);
             painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text[i]);
         }
         painter->restore();

@@ -26,8 +26,9 @@ std::vector<SheetLine> layOut(QPainter& painter, const QModelIndex& record, int 
     bold.setBold(true);
     std::vector<SheetLine> lines = {{record.data(TapeModel::HeadingRole).toString(), plain, QColor(0x66, 0x66, 0x66), {}}};
     const QStringList text = record.data(TapeModel::LinesRole).toStringList();
+    const int answerLine = record.data(TapeModel::AnswerLineRole).toInt();
     for (qsizetype i = 0; i < text.size(); ++i)
-        lines.push_back({text[i], i == 0 || i + 1 == text.size() ? bold : plain, Qt::black, {}});
+        lines.push_back({text[i], i == 0 || i == answerLine ? bold : plain, Qt::black, {}});
     int top = 0;
     for (SheetLine& line : lines) {
         painter.setFont(line.font);

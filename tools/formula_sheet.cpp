@@ -49,20 +49,24 @@ std::string answerKindText(AnswerKind kind)
 void writeFormula(std::ostream& out, AnswerKind answerKind, const ShapeDefinition& shape, bool ticked)
 {
     const Expression& formula = ticked ? shape.optionFormula : shape.formula;
-    const std::array<double, 3>& entries = shape.example;
-    const Measures measures = {Extended(entries[0]), Extended(entries[1]), Extended(entries[2])};
+    Measures measures;
+    for (int entry = 0; entry < 3; ++entry)
+        measures[entry] = readDecimal(std::to_string(shape.example[entry])).value();
     const int decimals = 2;
-    const double value = formula.evaluate(measures).toDouble().value;
-    const ShownAnswer shown{.shape = &shape, .optionTicked = ticked, .entries = entries, .decimals = decimals,
-        .answer = formatAnswer(value, decimals, DecimalMark::Point), .value = value, .answerKind = answerKind,
+    const ShownAnswer shown{.shape = &shape, .optionTicked = ticked, .entries = measures, .decimals = decimals,
+        .answer = formatAnswer(Real(formula, measures), decimals, DecimalMark::Point), .answerKind = answerKind,
         .unit = exampleUnit};
 
-    std::array<std::string, 3> letters;
+    ExpressionNames letters;
     for (int entry = 0; entry < 3; ++entry)
-        letters[entry] = measureLetter(shape.captions[entry]);
-    out << "\nFormula: `" << printExpression(formula, letters, ConstantStyle::Letters) << "`\n";
-    out << "\nExample with " << measuresText(shown) << ":\n";
-    out << "\n    " << workingText(shown) << "\n";
+        letters.entries[entry] = measureLetter(shape.captions[entry]);
+    out << "\nFormula: `" << answerLetter(shape, answerKind) << " = "
+        << printExpression(formula, letters, ExpressionStyle::Letters) << "`";
+    if (!shape.slant.empty())
+        out << ", with the slant height `s = " << printExpression(shape.slant, letters, ExpressionStyle::Letters) << "`";
+    out << "\n\nExample with " << measuresText(shown) << ":\n\n";
+    for (const std::string& line : working(shown, "Capacity").lines)
+        out << "    " << line << "\n";
 }
 
 void writeShape(std::ostream& out, const PageDefinition& page, const ShapeDefinition& shape)
@@ -94,15 +98,17 @@ int main(int argc, char** argv)
     std::ostream& out = argc > 1 ? file : std::cout;
     out << "# Mensora's formulas\n\n"
            "How Mensora works out each answer. Every measure goes by the letter its\n"
-           "caption gives it. π stands for 3.1415926536, the value all formulas use,\n"
-           "and 2π, 4π and π/12 for 6.2831853072, 12.5663706144 and 0.2617993878.\n"
-           "The working is done in the order written: × and ÷ before + and −, from\n"
-           "left to right, and what is in parentheses first; √ is the square root of\n"
-           "all that its parentheses hold. Each example gives the formula, the same\n"
-           "with the numbers put in, and the answer with 2 decimal places: after \"=\"\n"
-           "where it is exactly the value of the numbers as written, after \"≈\" where\n"
-           "it is rounded. The examples take the lengths in centimetres; an angle is\n"
-           "always in degrees.\n\n"
+           "caption gives it. π is the true π, taken to as many digits as the\n"
+           "answer needs. Formulas are written as a textbook writes them: factors\n"
+           "side by side (2πr is 2 × π × r), × and ÷ before + and −, from left to\n"
+           "right, and what is in parentheses first; √ is the square root of all\n"
+           "that follows it in parentheses, ² and ³ the square and the cube. Each\n"
+           "example gives the formula, the same with the numbers put in, the exact\n"
+           "value as a multiple of π where it is one, and the answer with 2 decimal\n"
+           "places, rounded half away from zero: after \"=\" where it is the exact\n"
+           "value, after \"≈\" where it is rounded. The cone, the prism and the\n"
+           "pyramid first work out their slant height s. The examples take the\n"
+           "lengths in centimetres; an angle is always in degrees.\n\n"
            "This sheet is made from the program's own tables by the `formula_sheet`\n"
            "program of the build; see the README.\n";
     for (const TabDefinition& tab : tabs) {

@@ -330,11 +330,11 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_take_shown_answer()
 // tape's CSV text, to be stored, and the CSV lines of the records it has
 // no more room for, to be added to the archive (empty when none).
 EMSCRIPTEN_KEEPALIVE const char* mensora_record(const char* time, const char* tabCaption, const char* title,
-                                                 const char* option)
+                                                 const char* option, const char* capacity)
 {
     if (!session->shown)
         return giveBack("null");
-    TapeRecord record = tapeRecord(*session->shown, time, tabCaption, title, option);
+    TapeRecord record = tapeRecord(*session->shown, time, tabCaption, title, option, capacity);
     const std::optional<Recorded>& last = session->lastRecorded;
     const std::optional<std::size_t> replaced = last && recalculates(*session->shown, last->shown)
         ? newestIndexOf(session->tape, last->record)
@@ -398,10 +398,11 @@ EMSCRIPTEN_KEEPALIVE const char* mensora_tape_lines()
     json.beginArray();
     for (const TapeRecord& record : session->tape) {
         json.beginObject().field("heading", recordHeading(record));
+        const RecordLines shown = recordLines(record, session->calculator.decimalMark());
         json.key("lines").beginArray();
-        for (const std::string& line : recordLines(record, session->calculator.decimalMark()))
+        for (const std::string& line : shown.lines)
             json.value(line);
-        json.endArray().endObject();
+        json.endArray().field("answerLine", static_cast<int>(shown.answerLine)).endObject();
     }
     json.endArray();
     return giveBack(json.text());

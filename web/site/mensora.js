@@ -529,7 +529,9 @@
     const definition = data.pages[shown.page];
     const title = pageText(definition.textContext, shown.title.text, shown.title.disambiguation);
     const option = shown.option.text ? pageText(definition.textContext, shown.option.text, shown.option.disambiguation) : "";
-    const result = JSON.parse(call("mensora_record", "string", ["string", "string", "string", "string"], [localTime(), tabCaptions[shown.page], title, option]));
+    const capacity = tr("Shapes", "Capacity");
+    const result = JSON.parse(call("mensora_record", "string", ["string", "string", "string", "string", "string"],
+      [localTime(), tabCaptions[shown.page], title, option, capacity]));
     localStorage.setItem(storageKeys.tape, result.tape);
     storeArchived(result.archived);
     if (document.getElementById("WorkingForm").open) showRecords();
@@ -541,7 +543,10 @@
     for (const record of JSON.parse(call("mensora_tape_lines", "string", [], []))) {
       const item = element("li", {}, list);
       element("div", { className: "heading", textContent: record.heading }, item);
-      element("div", { className: "lines", textContent: record.lines.join("\n") }, item);
+      const lines = element("div", { className: "lines" }, item);
+      record.lines.forEach((line, i) => {
+        element("div", { className: i === 0 || i === record.answerLine ? "line answer" : "line", textContent: line }, lines);
+      });
     }
     list.scrollTop = list.scrollHeight;
     const note = document.getElementById("WorkingArchiveNote");
