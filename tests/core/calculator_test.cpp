@@ -1,4 +1,5 @@
 #include "core/calculator.h"
+#include "core/number_text.h"
 #include "pages/circle_page.h"
 #include "box_text.h"
 
@@ -244,7 +245,7 @@ TEST_F(TwoPages, ShownAnswerIsTakenOnce)
     EXPECT_EQ(shown->page, test);
     EXPECT_EQ(shown->shape, &shapes[2]);
     EXPECT_TRUE(shown->optionTicked);
-    EXPECT_EQ(shown->entries, (std::array<double, 3>{0.5, 10, 0}));
+    EXPECT_EQ(shown->entries, (Measures{readDecimal(".5").value(), readDecimal("10").value(), Decimal{}}));
     EXPECT_EQ(shown->decimals, 2);
     EXPECT_EQ(shown->answer, "10.50");
     EXPECT_FALSE(shown->forDecimalChoice);

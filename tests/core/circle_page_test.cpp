@@ -72,12 +72,19 @@ INSTANTIATE_TEST_SUITE_P(Examples, CircleAnswers, ::testing::Values(
     CalcCase{"RadiusFive", 0, u"5", 2, "31.42"},
     CalcCase{"RadiusOneTenPlaces", 0, u"1", 10, "6.2831853072"},
     CalcCase{"LonePoint", 0, u".", 2, "0.00"},
-    CalcCase{"FifteenNines", 0, u"999999999999999", 2, "6283185307199994.00"},
+    CalcCase{"FifteenNines", 0, u"999999999999999", 2, "6283185307179580.19"},
     CalcCase{"NoPlacesPadded", 0, u"1", 0, " 6"},
     CalcCase{"CircumferenceTen", 1, u"10", 2, "3.18"},
     CalcCase{"CircumferenceOneTenPlaces", 1, u"1", 10, "0.3183098862"},
-    CalcCase{"PastedNegative", 1, u"-0.001", 2, "-0.00"},
-    CalcCase{"PastedTinyIsNoError", 0, u"1e-320", 2, "0.00"}),
+    CalcCase{"PastedTinyIsNoError", 0, u"1e-320", 2, "0.00"},
+    // Worked out apart from this code with π to 100 digits.
+    CalcCase{"CircumferencePiAt8", 0, u".260", 8, "1.63362818"},
+    CalcCase{"CircumferencePiAt9", 0, u".408", 9, "2.563539605"},
+    CalcCase{"CircumferencePiAt10", 0, u".7", 10, "4.3982297150"},
+    CalcCase{"DiameterPiAt8", 1, u".78", 8, "0.24828171"},
+    CalcCase{"DiameterPiAt9", 1, u".73909", 9, "0.235259654"},
+    CalcCase{"DiameterPiAt10", 1, u"3.8", 10, "1.2095775675"},
+    CalcCase{"RadiusThousandTenPlaces", 0, u"1000", 10, "6283.1853071796"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CirclePage, ChoosingDiameterWithTheMouseSetsThePageUp)

@@ -1,3 +1,4 @@
+#include "core/number_text.h"
 #include "core/tape.h"
 
 #include <gtest/gtest.h>
@@ -273,7 +274,7 @@ constexpr ShapeDefinition circumference = {
 
 TEST(Tape, RecordHoldsTheAnswerAsShown)
 {
-    const ShownAnswer shown{.page = 0, .shape = &circumference, .entries = {0.5, 0, 0}, .decimals = 0, .answer = " 3"};
+    const ShownAnswer shown{.page = 0, .shape = &circumference, .entries = {readDecimal(".5").value()}, .decimals = 0, .answer = " 3"};
     // The tab and the title as the window showed them, the tab in English
     // and the title in German.
     const TapeRecord record = tapeRecord(shown, "2026-03-14T09:26:53+01:00", "    Circum&ference && Diameter   ", "Umfang eines Kreises");
@@ -292,7 +293,7 @@ TEST(Tape, RecordSaysWhatTheOptionCountedIn)
     constexpr ShapeDefinition cylinder = {
         .title = "Surface Area of a Cylinder", .captions = {"r = length of radius", "h = height"}, .visibleEntries = 2,
     };
-    const ShownAnswer shown{.page = 2, .shape = &cylinder, .entries = {2, 3, 0}, .decimals = 2, .answer = "37.70"};
+    const ShownAnswer shown{.page = 2, .shape = &cylinder, .entries = {readDecimal("2").value(), readDecimal("3").value()}, .decimals = 2, .answer = "37.70"};
     const std::string time = "2026-03-14T09:26:53+01:00";
     EXPECT_EQ(tapeRecord(shown, time, "Surface Area", "Surface Area of a Cylinder", "without ends").measures,
               "r = 2; h = 3; without ends");
@@ -365,15 +366,39 @@ TEST(Tape, RecordShownWithTheCommaKeepsThePointInTheFile)
     record.measures = "a = 45; r = 2.5";
     record.working = "r × r × (a ÷ 360 × π) = 2.5 × 2.5 × (45 ÷ 360 × 3.1415926536) = 2.45";
     record.answer = "2.45";
-    EXPECT_EQ(recordLines(record, DecimalMark::Comma),
+    EXPECT_EQ(recordLines(record, DecimalMark::Comma).lines,
               (std::vector<std::string>{"Kreisausschnitt 1.5", "a = 45; r = 2,5", "r × r × (a ÷ 360 × π)",
                                         "= 2,5 × 2,5 × (45 ÷ 360 × 3,1415926536)", "= 2,45"}));
     TapeRecord bare = record;
     bare.working.clear();
-    EXPECT_EQ(recordLines(bare, DecimalMark::Comma).back(), "= 2,45");
-    EXPECT_EQ(recordLines(record, DecimalMark::Point).back(), "= 2.45");
+    EXPECT_EQ(recordLines(bare, DecimalMark::Comma).lines.back(), "= 2,45");
+    EXPECT_EQ(recordLines(record, DecimalMark::Point).lines.back(), "= 2.45");
+    EXPECT_EQ(recordLines(record, DecimalMark::Point).answerLine, 4u) << "an older record's answer is its last line";
     EXPECT_EQ(csvLine(record), "2026-03-14T09:26:53+01:00,Area,Kreisausschnitt 1.5,a = 45; r = 2.5,2,2.45,"
                                "r × r × (a ÷ 360 × π) = 2.5 × 2.5 × (45 ÷ 360 × 3.1415926536) = 2.45,\r\n");
+}
+
+// A record of this version keeps its working a step a line in one field,
+// the answer's line marked, and reads back as it was written: the slant
+// height's step, the answer in bold, the capacity after it.
+TEST(Tape, WorkingStepsReadBackAsWritten)
+{
+    const Working steps{{"s = \u221a(r\u00b2 + h\u00b2)", "s = \u221a(3\u00b2 + 4\u00b2) = 5", "A = \u03c0rs",
+                         "A = \u03c0 \u00d7 3 \u00d7 5", "= 15\u03c0", "\u2248 47.12 cm\u00b2", "Capacity \u2248 1.5 l"},
+                        5};
+    TapeRecord record = sector();
+    record.working = workingField(steps);
+    const std::optional<ReadTape> read = readTape(csvText(std::vector<TapeRecord>{record}));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->records.size(), 1u);
+    EXPECT_EQ(read->records[0], record);
+
+    const RecordLines shown = recordLines(read->records[0], DecimalMark::Comma);
+    std::vector<std::string> expected = {record.shape, "a = 45; r = 10"};
+    for (const std::string& line : steps.lines)
+        expected.push_back(withDecimalMark(line, DecimalMark::Comma));
+    EXPECT_EQ(shown.lines, expected);
+    EXPECT_EQ(shown.answerLine, 7u);
 }
 
 } // namespace

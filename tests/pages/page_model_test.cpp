@@ -179,7 +179,7 @@ TEST_P(PageOverflow, ShowsTheErrorBoxAndKeepsTheAnswer)
     pick(c.shape);
     if (c.tick != noOption)
         calc.optionClicked(page, c.tick);
-    fill({u"1", u"2", u"3"});
+    fill({u"1", u"2", u"4"}); // measures that every shape can have
     calc.calculate(page);
     const std::string earlier = view().answer;
     ASSERT_FALSE(earlier.empty());
@@ -195,7 +195,7 @@ TEST_P(PageMissingEntry, IsReportedInOrderAndKeepsTheAnswer)
 {
     const MissingCase& c = GetParam();
     pick(c.shape);
-    fill({u"5", u"5", u"5"});
+    fill({u"1", u"2", u"4"});
     calc.calculate(page); // an earlier answer stays through a message
     const std::string earlier = view().answer;
     ASSERT_FALSE(earlier.empty());

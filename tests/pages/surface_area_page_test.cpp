@@ -37,12 +37,9 @@ namespace {
 
 INSTANTIATE_TEST_SUITE_P(SurfaceArea, PageSetUp, ::testing::ValuesIn(surfaceAreaSetUps), RowName{});
 
-// The torus values and the rows whose last digits depend on the formula's
-// grouping were worked out apart from this code, with exact fractions
-// rounded to a 64-bit significand after every operation; the prism, pyramid
-// and cone rows on the x87 unit's long double, which rounds each operation,
-// its square root too, once in the same way. Each of their grouping rows
-// tells the stated grouping from the other ways of writing the same formula.
+// Values past the examples were worked out apart from this code, with exact
+// fractions, π to 100 digits and square roots to 160 digits, rounded half
+// away from zero.
 INSTANTIATE_TEST_SUITE_P(SurfaceArea, PageAnswers, ::testing::ValuesIn(forPage(Page::SurfaceArea, std::vector<AnswerCase>{
     {"CubeThree", cube, {u"3"}, 2, "54.00"},
     {"CuboidTwoThreeFour", cuboid, {u"2", u"3", u"4"}, 2, "52.00"},
@@ -55,25 +52,25 @@ INSTANTIATE_TEST_SUITE_P(SurfaceArea, PageAnswers, ::testing::ValuesIn(forPage(P
     {"ConeWithBase", cone, {u"3", u"4"}, 2, "75.40", withBase},
     {"TorusOneOne", torus, {u"1", u"1"}, 2, "19.74"},
     {"CylinderOneTenPlaces", cylinder, {u"1", u"1"}, 10, "6.2831853072"},
-    {"SphereUsesTheTenDecimalConstant", sphere, {u"100"}, 10, "125663.7061440000"},
-    {"TorusFiveTwoTenPlaces", torus, {u"5", u"2"}, 10, "197.3920880231"},
+    {"SphereHundredTenPlaces", sphere, {u"100"}, 10, "125663.7061435917"},
+    {"TorusFiveTwoTenPlaces", torus, {u"5", u"2"}, 10, "197.3920880218"},
     {"CubeNoPlacesPadded", cube, {u"1"}, 0, " 6"},
     {"TorusNoPlacesPadded", torus, {u".5", u".5"}, 0, " 5"},
     {"TorusNoPlaces", torus, {u"3", u"1"}, 0, "59"},
     {"ConeLonePointIsZero", cone, {u".", u"4"}, 2, "0.00"},
-    {"CuboidTenNines", cuboid, {u"9999999999", u"9999999999", u"9999999999"}, 2, "599999999880000045000.00"},
-    {"TorusTenNines", torus, {u"9999999999", u"9999999999"}, 2, "1973920879835913650000.00"},
-    // Other groupings of these formulas change the last digits.
-    {"CubeGrouping", cube, {u"933.2338"}, 10, "5225551.9527746402"},
-    {"CuboidGrouping", cuboid, {u"820.758", u"123.3712", u"320.784"}, 10, "808238.8813248001"},
-    {"PrismGrouping", prism, {u"8245.1", u"65.73669", u"72"}, 10, "1729375.4492915494"},
-    {"PyramidGrouping", pyramid, {u"1935.0448", u"443.7"}, 10, "7863761.6060898397"},
-    {"CylinderGrouping", cylinder, {u"502.5886", u"228.3220"}, 10, "721008.2960685395"},
-    {"CylinderWithEndsGrouping", cylinder, {u"556.6019", u"1400"}, 10, "6842692.4978279602", withEnds},
-    {"SphereGrouping", sphere, {u"940.7366"}, 10, "11121053.9036974646"},
-    {"ConeGrouping", cone, {u"70.214", u"5155.1"}, 10, "1137236.9493735957"},
-    {"ConeWithBaseGrouping", cone, {u"98.7717", u"3.777"}, 10, "61320.2057111935", withBase},
-    {"TorusGrouping", torus, {u"1102", u"723.335"}, 10, "15734422.7801164240"},
+    {"CuboidTenNines", cuboid, {u"9999999999", u"9999999999", u"9999999999"}, 2, "599999999880000000006.00"},
+    {"TorusTenNines", torus, {u"9999999999", u"9999999999"}, 2, "1973920879823087547743.06"},
+    // Every digit of a long answer is the true value's.
+    {"CubeLong", cube, {u"933.2338"}, 10, "5225551.9527746400"},
+    {"CuboidLong", cuboid, {u"820.758", u"123.3712", u"320.784"}, 10, "808238.8813248000"},
+    {"PrismLong", prism, {u"8245.1", u"65.73669", u"72"}, 10, "1729375.4492915492"},
+    {"PyramidLong", pyramid, {u"1935.0448", u"443.7"}, 10, "7863761.6060898401"},
+    {"CylinderLong", cylinder, {u"502.5886", u"228.3220"}, 10, "721008.2960661970"},
+    {"CylinderWithEndsLong", cylinder, {u"556.6019", u"1400"}, 10, "6842692.4978057293", withEnds},
+    {"SphereLong", sphere, {u"940.7366"}, 10, "11121053.9036613335"},
+    {"ConeLong", cone, {u"70.214", u"5155.1"}, 10, "1137236.9493699007"},
+    {"ConeWithBaseLong", cone, {u"98.7717", u"3.777"}, 10, "61320.2057109943", withBase},
+    {"TorusLong", torus, {u"1102", u"723.335"}, 10, "15734422.7800141846"},
 })), RowName{});
 
 // A pasted number beyond a double, or an area beyond one though every
@@ -84,6 +81,43 @@ INSTANTIATE_TEST_SUITE_P(SurfaceArea, PageOverflow, ::testing::ValuesIn(forPage(
     {"PyramidArea", pyramid, {u"1e200", u"3"}},
     {"ConeArea", cone, {u"1e160", u"1e160"}},
     {"ConeWithBaseArea", cone, {u"1e200", u"1"}, withBase},
+})), RowName{});
+
+// Ties at the rounding place, which go away from zero, and long answers
+// with π, every digit of which is the true value's. Worked out apart from
+// this code, with exact fractions and π to 100 digits.
+INSTANTIATE_TEST_SUITE_P(SurfaceAreaExact, PageAnswers, ::testing::ValuesIn(forPage(Page::SurfaceArea, std::vector<AnswerCase>{
+    {"CubeTieAt0", cube, {u"8.5"}, 0, "434"},
+    {"CubeTieAt2", cube, {u"3975.85"}, 2, "94844299.34"},
+    {"CubeTieAt10", cube, {u".300725"}, 10, "0.5426131538"},
+    {"CuboidTieAt0", cuboid, {u"4973", u"4", u"9.750"}, 0, "136836"},
+    {"CuboidTieAt1", cuboid, {u"1", u"941.50", u"2.35"}, 1, "6312.8"},
+    {"CuboidTieAt2", cuboid, {u".525", u"9", u"372.3"}, 2, "7101.77"},
+    {"CuboidTieAt10", cuboid, {u".996535", u".448985", u"4.619"}, 10, "14.2485722940"},
+    {"PrismPiAt8", prism, {u"6.5", u"8", u"24.12"}, 8, "625.33037486"},
+    {"PrismPiAt9", prism, {u"97.2803", u"9.0", u"4485.25"}, 9, "880934.840395982"},
+    {"PrismPiAt10", prism, {u"453.93", u"138750", u"643"}, 10, "241707403.2136638574"},
+    {"PyramidPiAt8", pyramid, {u"8.51313", u"179"}, 8, "3121.03549800"},
+    {"PyramidPiAt9", pyramid, {u"311.637", u"3.16761"}, 9, "194255.304971369"},
+    {"PyramidPiAt10", pyramid, {u"82", u"89"}, 10, "22794.3264434796"},
+    {"CylinderPiAt8", cylinder, {u".388", u".9"}, 8, "2.19408831"},
+    {"CylinderPiAt9", cylinder, {u"43.04", u"7.9548"}, 9, "2151.203006006"},
+    {"CylinderPiAt10", cylinder, {u"8", u"182.88"}, 10, "9192.5514318160"},
+    {"CylinderWithEndsPiAt8", cylinder, {u".30", u"29"}, 8, "55.22919885", withEnds},
+    {"CylinderWithEndsPiAt9", cylinder, {u"9", u".1"}, 9, "514.592876658", withEnds},
+    {"CylinderWithEndsPiAt10", cylinder, {u"20", u"6017"}, 10, "758631.7939888633", withEnds},
+    {"SpherePiAt8", sphere, {u"9834.7"}, 8, "1215436004.82648597"},
+    {"SpherePiAt9", sphere, {u"9.384"}, 9, "1106.587760195"},
+    {"SpherePiAt10", sphere, {u"86.16"}, 10, "93287.0252821953"},
+    {"ConePiAt8", cone, {u".7", u"31"}, 8, "68.18993847"},
+    {"ConePiAt9", cone, {u"224.273", u"932.6"}, 9, "675819.141818263"},
+    {"ConePiAt10", cone, {u".635", u"105.877"}, 10, "211.2190261235"},
+    {"ConeWithBasePiAt8", cone, {u".994", u".2"}, 8, "6.27022176", withBase},
+    {"ConeWithBasePiAt9", cone, {u"5.02", u"9628"}, 9, "151920.405455993", withBase},
+    {"ConeWithBasePiAt10", cone, {u"314.0", u".1"}, 10, "619496.9542546414", withBase},
+    {"TorusPiAt8", torus, {u"29.3", u"1"}, 8, "578.35881790"},
+    {"TorusPiAt9", torus, {u"94920", u".52"}, 9, "974295.763741458"},
+    {"TorusPiAt10", torus, {u"54", u"97"}, 10, "103393.9757058121"},
 })), RowName{});
 
 // Everything empty, where only the first test speaks, then each entry
