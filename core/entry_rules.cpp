@@ -5,26 +5,33 @@
 namespace mensora {
 namespace {
 
-bool isMark(char16_t c)
+bool holdsMark(std::u16string_view text)
 {
-    return c == u'.' || c == u',';
+    return std::any_of(text.begin(), text.end(), [](char16_t c) { return c == u'.' || c == u','; });
 }
 
 } // namespace
 
-std::optional<char16_t> typedCharacter(char16_t typed, std::u16string_view text, DecimalMark mark)
+TypedKey typedCharacter(char16_t typed, std::u16string_view text, int from, int to, DecimalMark mark)
 {
     constexpr char16_t backspace = 8;
     constexpr char16_t tab = 9;
     if (typed == u'0' && text.empty() && mark == DecimalMark::Point)
-        return std::nullopt;
+        return {};
     if (typed == backspace || typed == tab || (typed >= u'0' && typed <= u'9'))
-        return typed;
-    const bool markKey = typed == u'.' || (typed == u',' && mark == DecimalMark::Comma);
-    // The whole text counts, a selection that the mark would replace too.
-    if (!markKey || std::any_of(text.begin(), text.end(), isMark))
-        return std::nullopt;
-    return mark == DecimalMark::Comma ? u',' : u'.';
+        return {typed};
+    if (typed == u',' && mark == DecimalMark::Point)
+        return {.message = pointMarkRefusal};
+    if (typed != u'.' && typed != u',')
+        return {};
+    // The mark is judged on the text as the key leaves it: a selection
+    // that holds the mark goes with it.
+    const int size = static_cast<int>(text.size());
+    from = std::clamp(from, 0, size);
+    to = std::clamp(to, from, size);
+    if (holdsMark(text.substr(0, from)) || holdsMark(text.substr(to)))
+        return {};
+    return {mark == DecimalMark::Comma ? u',' : u'.'};
 }
 
 EntryEdit applyChangeRule(EntryEdit edit, DecimalMark mark)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages.h"
 #include "core/number_text.h"
 
 #include <optional>
@@ -8,14 +9,26 @@
 
 namespace mensora {
 
-// The character that a key typed into a numeric entry holding `text` puts
-// in, or none: digits, backspace and tab as they are, and one decimal mark.
-// With the point, a "0" into an empty entry and the comma are refused; with
-// the comma, the comma and the point keys both put in the comma, and a "0"
-// may begin the text, since "0,5" is how those languages write a half.
+// What a key typed into a numeric entry does: the character it puts in, or
+// none; a key refused for a reason the user must hear of brings the box
+// that says it, and the entry keeps its text.
+struct TypedKey {
+    std::optional<char16_t> put = {};
+    std::optional<Message> message = {};
+
+    friend bool operator==(const TypedKey&, const TypedKey&) = default;
+};
+
+// A key typed over the characters from `from` to `to` of an entry holding
+// `text` (from == to at the caret): digits, backspace and tab as they are,
+// and one decimal mark in the text as it will be with the selection
+// replaced. With the point, a "0" into an empty entry is refused, and the
+// comma with the box that says decimals are written with a point; with the
+// comma, the comma and the point keys both put in the comma, and a "0" may
+// begin the text, since "0,5" is how those languages write a half.
 // Everything else, Enter included, is refused. Pasted text does not pass
 // through here.
-std::optional<char16_t> typedCharacter(char16_t typed, std::u16string_view text, DecimalMark mark);
+TypedKey typedCharacter(char16_t typed, std::u16string_view text, int from, int to, DecimalMark mark);
 
 struct EntryEdit {
     std::u16string text;

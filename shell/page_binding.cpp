@@ -158,6 +158,8 @@ void PageBinding::buildEntries(QWidget* sheet)
         auto* entry = look::placed(new NumericEntry(calculator_.decimalMark(), pasteRule, sheet),
                                    numbered(layout_.names.entry, index + 1), rect(entryPlaces[index]));
         entry->setMaxLength(definition_.maxLength);
+        // As a refused paste: the box, then the focus back in the entry.
+        connect(entry, &NumericEntry::typingRefused, this, [this](const Message& message) { messages_.show(message); });
         if (!definition_.entryHint.empty())
             entry->setToolTip(translated(definition_.entryHint));
         connect(entry, &QLineEdit::textChanged, this, [this, index] { entryChanged(index); });

@@ -158,10 +158,12 @@ void NumericEntry::keyPressEvent(QKeyEvent* event)
     // The keypad's decimal key is the decimal mark whatever the layout
     // prints on it; German, French and Spanish layouts give a comma there.
     const bool keypadMark = (event->modifiers() & Qt::KeypadModifier) && c == u',';
-    const std::optional<char16_t> put =
-        typedCharacter(keypadMark ? u'.' : c.unicode(), this->text().toStdU16String(), mark_);
+    const TypedKey typedKey = filtered(keypadMark ? u'.' : c.unicode());
+    const std::optional<char16_t> put = typedKey.put;
     if (!put) {
         event->accept();
+        if (typedKey.message)
+            emit typingRefused(*typedKey.message);
         return;
     }
     if (*put == c.unicode()) {
@@ -189,13 +191,26 @@ void NumericEntry::inputMethodEvent(QInputMethodEvent* event)
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     composing.setCommitString(QString(), event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&composing);
+    event->accept();
     for (const QChar typed : committed) {
         if (!typed.isPrint())
             continue;
-        if (const std::optional<char16_t> put = typedCharacter(typed.unicode(), text().toStdU16String(), mark_))
-            insert(QString(QChar(*put)));
+        const TypedKey typedKey = filtered(typed.unicode());
+        if (typedKey.put)
+            insert(QString(QChar(*typedKey.put)));
+        // What follows a refused mark is not typed: "2,5" must not become 25.
+        if (typedKey.message) {
+            emit typingRefused(*typedKey.message);
+            return;
+        }
     }
-    event->accept();
+}
+
+TypedKey NumericEntry::filtered(char16_t typed) const
+{
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int to = hasSelectedText() ? selectionEnd() : from;
+    return typedCharacter(typed, text().toStdU16String(), from, to, mark_);
 }
 
 // Qt's own menu, its Paste item put to the paste rule first.

@@ -49,9 +49,11 @@ private:
 
 // A one-line numeric entry: right-aligned bold blue text, typed characters
 // passed through the key filter, whether they come from a key or an input
-// method. Other shortcuts are commands, not typed characters, and reach the
-// edit as usual. Every paste, by key, context menu, middle button or drop,
-// is put to the paste rule first and goes in only as the rule allows.
+// method; a key the filter refuses with a box is reported, for the page to
+// show the box. Other shortcuts are commands, not typed characters, and
+// reach the edit as usual. Every paste, by key, context menu, middle button
+// or drop, is put to the paste rule first and goes in only as the rule
+// allows.
 class NumericEntry : public QLineEdit {
     Q_OBJECT
 public:
@@ -60,6 +62,10 @@ public:
     using PasteRule = std::function<std::optional<EntryEdit>(int from, int to, const QString& pasted)>;
 
     NumericEntry(DecimalMark mark, PasteRule pasteRule, QWidget* parent);
+
+signals:
+    // A typed key was refused with a box to show; the entry keeps its text.
+    void typingRefused(const mensora::Message& message);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,6 +76,8 @@ protected:
 
 private:
     bool letsQtPaste(const QString& pasted);
+    // The key filter on the text and selection as they stand.
+    TypedKey filtered(char16_t typed) const;
 
     DecimalMark mark_;
     PasteRule pasteRule_;

@@ -259,6 +259,18 @@
         <source>Area of a Torus</source>
         <translation>Flächeninhalt eines Torus</translation>
     </message>
+    <message>
+        <source>The angle of a sector cannot be more than 360 degrees.</source>
+        <translation>Der Winkel eines Kreisausschnitts kann nicht größer als 360 Grad sein.</translation>
+    </message>
+    <message>
+        <source>The short diameter a cannot be longer than the long diameter b.</source>
+        <translation>Die kleine Achse a kann nicht länger als die große Achse b sein.</translation>
+    </message>
+    <message>
+        <source>The diameter d1 of the hole must be smaller than the outer diameter d2.</source>
+        <translation>Der Durchmesser d1 des Lochs muss kleiner als der äußere Durchmesser d2 sein.</translation>
+    </message>
 </context>
 <context>
     <name>CirclePage</name>
@@ -419,6 +431,14 @@
     <message>
         <source>The pasted number is longer than this entry can hold.</source>
         <translation>Die eingefügte Zahl ist zu lang für dieses Feld.</translation>
+    </message>
+    <message>
+        <source>Decimals are written with a point.</source>
+        <translation>Dezimalzahlen werden mit einem Punkt geschrieben.</translation>
+    </message>
+    <message>
+        <source>A measure cannot be negative.</source>
+        <translation>Ein Maß kann nicht negativ sein.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +628,10 @@
         <source>without base</source>
         <comment>in a record&apos;s measures: the curved surface alone</comment>
         <translation>ohne Grundfläche</translation>
+    </message>
+    <message>
+        <source>The thickness h of the tube cannot be more than twice the radius r.</source>
+        <translation>Die Dicke h des Rings kann nicht größer als der doppelte Radius r sein.</translation>
     </message>
 </context>
 <context>
@@ -842,6 +866,18 @@
     <message>
         <source> Click here to calculate </source>
         <translation> Hier klicken zum Berechnen </translation>
+    </message>
+    <message>
+        <source>The smaller radius d1 cannot be larger than the greater radius d2.</source>
+        <translation>Der kleinere Radius d1 kann nicht größer als der größere Radius d2 sein.</translation>
+    </message>
+    <message>
+        <source>The end diameter d1 cannot be larger than the middle diameter d2.</source>
+        <translation>Der Durchmesser d1 der Böden kann nicht größer als der Durchmesser d2 in der Mitte sein.</translation>
+    </message>
+    <message>
+        <source>The outer diameter d2 must be the diameter d1 of the hole plus twice the thickness h of the tube.</source>
+        <translation>Der äußere Durchmesser d2 muss der Durchmesser d1 des Lochs plus die doppelte Dicke h des Rings sein.</translation>
     </message>
 </context>
 <context>

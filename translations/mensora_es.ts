@@ -259,6 +259,18 @@
         <source>Area of a Torus</source>
         <translation>Área de un toro</translation>
     </message>
+    <message>
+        <source>The angle of a sector cannot be more than 360 degrees.</source>
+        <translation>El ángulo de un sector no puede ser mayor que 360 grados.</translation>
+    </message>
+    <message>
+        <source>The short diameter a cannot be longer than the long diameter b.</source>
+        <translation>El eje menor a no puede ser más largo que el eje mayor b.</translation>
+    </message>
+    <message>
+        <source>The diameter d1 of the hole must be smaller than the outer diameter d2.</source>
+        <translation>El diámetro d1 del agujero debe ser menor que el diámetro exterior d2.</translation>
+    </message>
 </context>
 <context>
     <name>CirclePage</name>
@@ -419,6 +431,14 @@
     <message>
         <source>The pasted number is longer than this entry can hold.</source>
         <translation>El número pegado es demasiado largo para esta casilla.</translation>
+    </message>
+    <message>
+        <source>Decimals are written with a point.</source>
+        <translation>Los decimales se escriben con un punto.</translation>
+    </message>
+    <message>
+        <source>A measure cannot be negative.</source>
+        <translation>Una medida no puede ser negativa.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +628,10 @@
         <source>without base</source>
         <comment>in a record&apos;s measures: the curved surface alone</comment>
         <translation>sin la base</translation>
+    </message>
+    <message>
+        <source>The thickness h of the tube cannot be more than twice the radius r.</source>
+        <translation>El grosor h del anillo no puede ser mayor que el doble del radio r.</translation>
     </message>
 </context>
 <context>
@@ -842,6 +866,18 @@
     <message>
         <source> Click here to calculate </source>
         <translation> Haz clic aquí para calcular </translation>
+    </message>
+    <message>
+        <source>The smaller radius d1 cannot be larger than the greater radius d2.</source>
+        <translation>El radio menor d1 no puede ser mayor que el radio mayor d2.</translation>
+    </message>
+    <message>
+        <source>The end diameter d1 cannot be larger than the middle diameter d2.</source>
+        <translation>El diámetro d1 de las tapas no puede ser mayor que el diámetro d2 en el centro.</translation>
+    </message>
+    <message>
+        <source>The outer diameter d2 must be the diameter d1 of the hole plus twice the thickness h of the tube.</source>
+        <translation>El diámetro exterior d2 debe ser el diámetro d1 del agujero más el doble del grosor h del anillo.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,18 @@
         <source>Area of a Torus</source>
         <translation>Aire d&apos;un tore</translation>
     </message>
+    <message>
+        <source>The angle of a sector cannot be more than 360 degrees.</source>
+        <translation>L&apos;angle d&apos;un secteur ne peut pas dépasser 360 degrés.</translation>
+    </message>
+    <message>
+        <source>The short diameter a cannot be longer than the long diameter b.</source>
+        <translation>Le petit axe a ne peut pas être plus long que le grand axe b.</translation>
+    </message>
+    <message>
+        <source>The diameter d1 of the hole must be smaller than the outer diameter d2.</source>
+        <translation>Le diamètre d1 du trou doit être plus petit que le diamètre extérieur d2.</translation>
+    </message>
 </context>
 <context>
     <name>CirclePage</name>
@@ -419,6 +431,14 @@
     <message>
         <source>The pasted number is longer than this entry can hold.</source>
         <translation>Le nombre collé est trop long pour cette case.</translation>
+    </message>
+    <message>
+        <source>Decimals are written with a point.</source>
+        <translation>Les nombres décimaux s&apos;écrivent avec un point.</translation>
+    </message>
+    <message>
+        <source>A measure cannot be negative.</source>
+        <translation>Une mesure ne peut pas être négative.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +628,10 @@
         <source>without base</source>
         <comment>in a record&apos;s measures: the curved surface alone</comment>
         <translation>sans la base</translation>
+    </message>
+    <message>
+        <source>The thickness h of the tube cannot be more than twice the radius r.</source>
+        <translation>L&apos;épaisseur h de l&apos;anneau ne peut pas dépasser le double du rayon r.</translation>
     </message>
 </context>
 <context>
@@ -842,6 +866,18 @@
     <message>
         <source> Click here to calculate </source>
         <translation> Cliquez ici pour calculer </translation>
+    </message>
+    <message>
+        <source>The smaller radius d1 cannot be larger than the greater radius d2.</source>
+        <translation>Le petit rayon d1 ne peut pas être plus grand que le grand rayon d2.</translation>
+    </message>
+    <message>
+        <source>The end diameter d1 cannot be larger than the middle diameter d2.</source>
+        <translation>Le diamètre d1 des fonds ne peut pas être plus grand que le diamètre d2 au milieu.</translation>
+    </message>
+    <message>
+        <source>The outer diameter d2 must be the diameter d1 of the hole plus twice the thickness h of the tube.</source>
+        <translation>Le diamètre extérieur d2 doit être égal au diamètre d1 du trou plus deux fois l&apos;épaisseur h de l&apos;anneau.</translation>
     </message>
 </context>
 <context>

@@ -12,29 +12,67 @@ namespace {
 constexpr DecimalMark point = DecimalMark::Point;
 constexpr DecimalMark comma = DecimalMark::Comma;
 
+TypedKey put(char16_t c)
+{
+    return {c};
+}
+const TypedKey refused{};
+const TypedKey commaBox{.message = pointMarkRefusal};
+
 TEST(KeyFilter, AcceptsDigitsOneMarkBackspaceAndTab)
 {
-    constexpr char16_t none = 0;
     struct Case {
         char16_t typed;
         const char16_t* text;
-        char16_t withPoint; // what goes in, or none
-        char16_t withComma;
+        int from; // the selection the key replaces, or the caret
+        int to;
+        TypedKey withPoint;
+        TypedKey withComma;
     };
     const Case cases[] = {
-        {u'0', u"", none, u'0'}, {u'0', u"1", u'0', u'0'}, {u'5', u"", u'5', u'5'}, {u'9', u"12", u'9', u'9'},
-        {u'.', u"", u'.', u','}, {u',', u"", none, u','}, {u'.', u"1.5", none, none}, {u'.', u".", none, none},
-        {u',', u"1,5", none, none}, {u'.', u"1,5", none, none},
-        {u'\b', u"", u'\b', u'\b'}, {u'\t', u"", u'\t', u'\t'},
-        {u'\r', u"1", none, none}, {u'e', u"1", none, none}, {u'E', u"1", none, none}, {u'-', u"", none, none},
-        {u'+', u"", none, none}, {u' ', u"1", none, none}, {27, u"1", none, none},
-        {0x16, u"1", none, none}, {0x0665, u"", none, none}, {u';', u"1", none, none},
+        {u'0', u"", 0, 0, refused, put(u'0')},
+        {u'0', u"1", 1, 1, put(u'0'), put(u'0')},
+        {u'0', u"25", 0, 2, put(u'0'), put(u'0')},
+        {u'5', u"", 0, 0, put(u'5'), put(u'5')},
+        {u'9', u"12", 2, 2, put(u'9'), put(u'9')},
+        {u'.', u"", 0, 0, put(u'.'), put(u',')},
+        {u'.', u"1.5", 3, 3, refused, refused},
+        {u'.', u"1.5", 0, 0, refused, refused},
+        {u'.', u".", 1, 1, refused, refused},
+        {u'.', u"1,5", 3, 3, refused, refused},
+        // With the point a comma is never dropped in silence, a second
+        // mark or not.
+        {u',', u"", 0, 0, commaBox, put(u',')},
+        {u',', u"25", 1, 1, commaBox, put(u',')},
+        {u',', u"1.5", 3, 3, commaBox, refused},
+        {u',', u"1,5", 3, 3, commaBox, refused},
+        {u',', u"2.5", 0, 3, commaBox, put(u',')},
+        // A selection that holds the mark goes with it.
+        {u'.', u"2.5", 0, 3, put(u'.'), put(u',')},
+        {u'.', u"2.5", 1, 2, put(u'.'), put(u',')},
+        {u'.', u"12.5", 1, 3, put(u'.'), put(u',')},
+        {u'.', u"12.5", 0, 1, refused, refused},
+        {u'.', u"2.5", 2, 3, refused, refused},
+        {u'.', u"2.5", 7, 9, refused, refused},
+        {u'\b', u"", 0, 0, put(u'\b'), put(u'\b')},
+        {u'\t', u"", 0, 0, put(u'\t'), put(u'\t')},
+        {u'\r', u"1", 1, 1, refused, refused},
+        {u'e', u"1", 1, 1, refused, refused},
+        {u'E', u"1", 1, 1, refused, refused},
+        {u'-', u"", 0, 0, refused, refused},
+        {u'+', u"", 0, 0, refused, refused},
+        {u' ', u"1", 1, 1, refused, refused},
+        {27, u"1", 1, 1, refused, refused},
+        {0x16, u"1", 1, 1, refused, refused},
+        {0x0665, u"", 0, 0, refused, refused},
+        {0x066B, u"1", 1, 1, refused, refused},
+        {u';', u"1", 1, 1, refused, refused},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(typedCharacter(c.typed, c.text, DecimalMark::Point).value_or(none), c.withPoint)
-            << int(c.typed) << " into " << std::u16string(c.text).size();
-        EXPECT_EQ(typedCharacter(c.typed, c.text, DecimalMark::Comma).value_or(none), c.withComma)
-            << int(c.typed) << " into " << std::u16string(c.text).size();
+        EXPECT_EQ(typedCharacter(c.typed, c.text, c.from, c.to, point), c.withPoint)
+            << int(c.typed) << " over " << c.from << ".." << c.to << " of " << std::u16string(c.text).size();
+        EXPECT_EQ(typedCharacter(c.typed, c.text, c.from, c.to, comma), c.withComma)
+            << int(c.typed) << " over " << c.from << ".." << c.to << " of " << std::u16string(c.text).size();
     }
 }
 
@@ -72,44 +110,48 @@ TEST(ChangeRule, RemovesLeadingZerosAndMovesTheCaret)
 struct TypingCase {
     const char* name;
     DecimalMark mark;
-    const char16_t* typed;
+    const char16_t* typed; // key by key
     const char16_t* shown;
-    double value; // what the calculation reads
+    const char* value; // what the calculation reads, with the point
+    std::size_t boxes; // those the key filter asked for
 };
 
 class TypedNumber : public ::testing::TestWithParam<TypingCase> {};
 
-// Each language types its own mark, and reads what it typed.
+// Each language types its own mark, and reads what it typed; with the
+// point, every comma brings its box.
 TEST_P(TypedNumber, ShowsAndReads)
 {
     const TypingCase& c = GetParam();
     EntryEditor entry(10, c.mark);
-    entry.type(c.typed);
+    const std::vector<Message> boxes = entry.type(c.typed);
     EXPECT_EQ(entry.text(), c.shown);
-    const auto read = parseEntry(entry.text(), c.mark);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->toDouble().value, c.value);
+    EXPECT_EQ(readDecimal(entry.text(), c.mark), readDecimal(c.value));
+    EXPECT_EQ(boxes.size(), c.boxes);
+    for (const Message& box : boxes)
+        EXPECT_EQ(box, pointMarkRefusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TypedNumber, ::testing::Values(
-    TypingCase{"EnglishCommaRefused", point, u"2,5", u"25", 25},
-    TypingCase{"EnglishPoint", point, u"2.5", u"2.5", 2.5},
-    TypingCase{"EnglishZeroComma", point, u"0,5", u"5", 5},
-    TypingCase{"EnglishZeroPoint", point, u"0.5", u".5", 0.5},
-    TypingCase{"EnglishZeroFive", point, u"05", u"5", 5},
-    TypingCase{"EnglishLeadingComma", point, u",5", u"5", 5},
-    TypingCase{"EnglishLeadingPoint", point, u".5", u".5", 0.5},
-    TypingCase{"EnglishSecondMark", point, u"1.2.3,4", u"1.234", 1.234},
-    TypingCase{"EnglishLengthLimit", point, u"1234567.8901234", u"1234567.89", 1234567.89},
-    TypingCase{"CommaLanguageComma", comma, u"2,5", u"2,5", 2.5},
-    TypingCase{"CommaLanguagePointTypesTheComma", comma, u"2.5", u"2,5", 2.5},
-    TypingCase{"CommaLanguageZeroComma", comma, u"0,5", u"0,5", 0.5},
-    TypingCase{"CommaLanguageZeroPoint", comma, u"0.5", u"0,5", 0.5},
-    TypingCase{"CommaLanguageZeroFive", comma, u"05", u"5", 5},
-    TypingCase{"CommaLanguageZerosThenComma", comma, u"000,5", u"0,5", 0.5},
-    TypingCase{"CommaLanguageLeadingComma", comma, u",5", u",5", 0.5},
-    TypingCase{"CommaLanguageSecondMark", comma, u"1,2.3,4", u"1,234", 1.234},
-    TypingCase{"CommaLanguageLengthLimit", comma, u"1234567,8901234", u"1234567,89", 1234567.89}),
+    TypingCase{"EnglishCommaRefused", point, u"2,", u"2", "2", 1},
+    TypingCase{"EnglishCommaThenPoint", point, u"2,.5", u"2.5", "2.5", 1},
+    TypingCase{"EnglishPoint", point, u"2.5", u"2.5", "2.5", 0},
+    TypingCase{"EnglishZeroComma", point, u"0,5", u"5", "5", 1},
+    TypingCase{"EnglishZeroPoint", point, u"0.5", u".5", "0.5", 0},
+    TypingCase{"EnglishZeroFive", point, u"05", u"5", "5", 0},
+    TypingCase{"EnglishLeadingComma", point, u",5", u"5", "5", 1},
+    TypingCase{"EnglishLeadingPoint", point, u".5", u".5", "0.5", 0},
+    TypingCase{"EnglishSecondMark", point, u"1.2.3,4", u"1.234", "1.234", 1},
+    TypingCase{"EnglishLengthLimit", point, u"1234567.8901234", u"1234567.89", "1234567.89", 0},
+    TypingCase{"CommaLanguageComma", comma, u"2,5", u"2,5", "2.5", 0},
+    TypingCase{"CommaLanguagePointTypesTheComma", comma, u"2.5", u"2,5", "2.5", 0},
+    TypingCase{"CommaLanguageZeroComma", comma, u"0,5", u"0,5", "0.5", 0},
+    TypingCase{"CommaLanguageZeroPoint", comma, u"0.5", u"0,5", "0.5", 0},
+    TypingCase{"CommaLanguageZeroFive", comma, u"05", u"5", "5", 0},
+    TypingCase{"CommaLanguageZerosThenComma", comma, u"000,5", u"0,5", "0.5", 0},
+    TypingCase{"CommaLanguageLeadingComma", comma, u",5", u",5", "0.5", 0},
+    TypingCase{"CommaLanguageSecondMark", comma, u"1,2.3,4", u"1,234", "1.234", 0},
+    TypingCase{"CommaLanguageLengthLimit", comma, u"1234567,8901234", u"1234567,89", "1234567.89", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Typing, ZeroIntoEmptyEntryIsRefused)
@@ -137,16 +179,48 @@ TEST(Typing, DeletingTheLeadingDigitDropsTheZerosAfterIt)
     }
 }
 
-TEST(Typing, SecondMarkRefusedEvenOverSelectedMark)
+// The one-mark rule looks at the text as the key leaves it: typed over a
+// selection that holds the mark, a mark replaces it; typed over one that
+// does not, it is refused. Both keys type the comma languages' mark.
+TEST(Typing, MarkTypedOverTheSelectedMark)
 {
-    for (const DecimalMark mark : {point, comma}) {
-        EntryEditor entry(10, mark);
-        entry.type(u"1.5");
-        entry.select(1, 2);
-        entry.type(u'.');
-        entry.type(u',');
-        EXPECT_EQ(entry.text(), mark == point ? u"1.5" : u"1,5");
+    struct Case {
+        DecimalMark mark;
+        char16_t key;
+        int from;
+        int to;
+        const char16_t* shown; // after the mark and a "5"; a mark refused leaves the selection to the "5"
+    };
+    const Case cases[] = {
+        {point, u'.', 0, 3, u".5"},
+        {point, u'.', 1, 2, u"2.55"},
+        {point, u'.', 1, 3, u"2.5"},
+        {point, u'.', 0, 1, u"5.5"},
+        {comma, u'.', 0, 3, u",5"},
+        {comma, u',', 0, 3, u",5"},
+        {comma, u',', 1, 2, u"2,55"},
+        {comma, u'.', 2, 3, u"2,5"},
+    };
+    for (const Case& c : cases) {
+        EntryEditor entry(10, c.mark);
+        entry.type(u"2.5");
+        entry.select(c.from, c.to);
+        EXPECT_TRUE(entry.type(std::u16string{c.key, u'5'}).empty());
+        EXPECT_EQ(entry.text(), c.shown) << int(c.key) << " over " << c.from << ".." << c.to;
     }
+}
+
+// A comma typed over a selection where the point is the mark is refused
+// with its box, and the selection stays.
+TEST(Typing, EnglishCommaOverASelectionKeepsTheText)
+{
+    EntryEditor entry(10);
+    entry.type(u"2.5");
+    entry.select(0, 3);
+    EXPECT_EQ(entry.type(u','), pointMarkRefusal);
+    EXPECT_EQ(entry.text(), u"2.5");
+    entry.type(u'.');
+    EXPECT_EQ(entry.text(), u".");
 }
 
 TEST(Typing, WholeTextReplacedByZeroStaysZero)

@@ -207,8 +207,10 @@ private:
             return;
         }
         std::u16string inserted;
-        const char16_t key = input.PickValueInArray<char16_t>({u'0', u'1', u'2', u'5', u'9', u'.', u',', 8, 13, u'e'});
-        const std::optional<char16_t> typed = typedCharacter(key, text, mark_);
+        const char16_t pressed = input.PickValueInArray<char16_t>({u'0', u'1', u'2', u'5', u'9', u'.', u',', 8, 13, u'e'});
+        const TypedKey key = typedCharacter(pressed, text, from, to, mark_);
+        show(key.message);
+        const std::optional<char16_t> typed = key.put;
         if (!typed)
             return;
         if (*typed == 8 && from == to && from > 0)

@@ -140,6 +140,47 @@ private slots:
         QCOMPARE(ui_->text("GOAanswer"), QString());
     }
 
+    // Where the point is the mark, a typed comma is never dropped in
+    // silence: a box says how decimals are written, and the entry keeps its
+    // text, the selection over it and the focus. The keypad's decimal key
+    // types the point, whatever its layout prints on it.
+    void typedCommaIsRefusedWithABox_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll"); // with Ctrl+A
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("boxed");
+        QTest::newRow("into an empty entry") << "" << false << int(Qt::NoModifier) << "" << true;
+        QTest::newRow("after a digit") << "2" << false << int(Qt::NoModifier) << "2" << true;
+        QTest::newRow("after a point") << "2.5" << false << int(Qt::NoModifier) << "2.5" << true;
+        QTest::newRow("over the whole text") << "2.5" << true << int(Qt::NoModifier) << "2.5" << true;
+        QTest::newRow("keypad") << "2" << false << int(Qt::KeypadModifier) << "2." << false;
+    }
+    void typedCommaIsRefusedWithABox()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(int, modifiers);
+        QFETCH(QString, shown);
+        QFETCH(bool, boxed);
+        auto* entry = ui_->find<QLineEdit>("GOAinput1");
+        typeEntries({before});
+        if (selectAll)
+            QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+        BoxCatcher boxes;
+        QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_Comma, u","_s, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(entry->text(), shown);
+        QCOMPARE(QStringView(ui_->window->calculator().view(1).entries[0].text).toString(), shown);
+        QCOMPARE(entry->selectedText(), selectAll ? before : QString());
+        QCOMPARE(ui_->focusName(), u"GOAinput1"_s);
+        QCOMPARE(boxes.texts(), boxed ? QStringList{u"Decimals are written with a point."_s} : QStringList());
+        if (boxed) {
+            QCOMPARE(boxes.boxes[0].caption, u"Information"_s);
+            QCOMPARE(boxes.boxes[0].icon, QMessageBox::Information);
+        }
+    }
+
     void tabbingOutOfTheListSetsUpAgain()
     {
         typeEntries({u"5"_s});

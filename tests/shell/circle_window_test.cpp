@@ -196,6 +196,19 @@ private slots:
         QCOMPARE(QStringView(ui_->window->calculator().view(0).entries[0].text).toString(), shown);
     }
 
+    // A comma in committed text is refused with its box where the point is
+    // the mark, and what follows it is not typed: "2,5" never becomes 25.
+    void inputMethodCommaStopsWithABox()
+    {
+        BoxCatcher boxes;
+        QInputMethodEvent event;
+        event.setCommitString(u"2,5"_s);
+        QApplication::sendEvent(entry(), &event);
+        QCOMPARE(entry()->text(), u"2"_s);
+        QCOMPARE(boxes.texts(), QStringList{u"Decimals are written with a point."_s});
+        QCOMPARE(ui_->focusName(), u"CIRCInput1"_s);
+    }
+
     void deletingTheLeadingDigitDropsZeros()
     {
         typeInto(entry(), u"10.5"_s);

@@ -108,29 +108,33 @@ private slots:
     }
 
     // Each language types its own mark; the answer shows what was read.
+    // English refuses each comma with a box, and the keys after it go on;
+    // the comma languages take it as their mark.
     void typedNumbers_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("answer"); // the circumference for that radius
+        QTest::addColumn<int>("boxes");
         struct Row {
             const char* name;
             const char* keys;
             const char* english;
             const char* englishAnswer;
+            int englishBoxes;
             const char* comma;
             const char* commaAnswer;
         };
         const Row rows[] = {
-            {"comma", "2,5", "25", "157.08", "2,5", "15,71"},
-            {"point", "2.5", "2.5", "15.71", "2,5", "15,71"},
-            {"zero comma", "0,5", "5", "31.42", "0,5", "3,14"},
-            {"zero point", "0.5", ".5", "3.14", "0,5", "3,14"},
-            {"zero five", "05", "5", "31.42", "5", "31,42"},
-            {"leading comma", ",5", "5", "31.42", ",5", "3,14"},
-            {"second mark", "1,5.2,5", "15.25", "95.82", "1,525", "9,58"},
-            {"length limit", "1234567,89012345", "123456789012345", "775701882796456.50",
+            {"comma", "2,5", "25", "157.08", 1, "2,5", "15,71"},
+            {"point", "2.5", "2.5", "15.71", 0, "2,5", "15,71"},
+            {"zero comma", "0,5", "5", "31.42", 1, "0,5", "3,14"},
+            {"zero point", "0.5", ".5", "3.14", 0, "0,5", "3,14"},
+            {"zero five", "05", "5", "31.42", 0, "5", "31,42"},
+            {"leading comma", ",5", "5", "31.42", 1, ",5", "3,14"},
+            {"second mark", "1,5.2,5", "15.25", "95.82", 2, "1,525", "9,58"},
+            {"length limit", "1234567,89012345", "123456789012345", "775701882793936.32", 1,
              "1234567,8901234", "7757018,83"},
         };
         for (const QString& language : availableLanguages()) {
@@ -138,7 +142,8 @@ private slots:
             for (const Row& row : rows) {
                 QTest::addRow("%s %s", qPrintable(language), row.name)
                     << language << QString::fromLatin1(row.keys) << QString::fromLatin1(english ? row.english : row.comma)
-                    << QString::fromLatin1(english ? row.englishAnswer : row.commaAnswer);
+                    << QString::fromLatin1(english ? row.englishAnswer : row.commaAnswer)
+                    << (english ? row.englishBoxes : 0);
             }
         }
     }
@@ -148,10 +153,75 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, shown);
         QFETCH(QString, answer);
+        QFETCH(int, boxes);
         const LanguageScope scope(language);
         QVERIFY(scope.installed);
         PageWindow ui(0);
         auto* entry = ui.find<QLineEdit>("CIRCInput1");
+        BoxCatcher caught;
+        QTest::keyClicks(entry, keys);
+        QCOMPARE(entry->text(), shown);
+        QCOMPARE(caught.texts(), QStringList(boxes, u"Decimals are written with a point."_s));
+        QCOMPARE(ui.focusName(), u"CIRCInput1"_s);
+        QTest::mouseClick(ui.find("CalcButtonCirc"), Qt::LeftButton);
+        QCOMPARE(ui.text("CIRCAnswer"), answer);
+    }
+
+    // The one-mark rule looks at the text as the key leaves it: a mark
+    // typed over a selection that holds the mark replaces it, in every
+    // language and with either key where the comma is the mark.
+    void markTypedOverASelection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("from"); // the selection typed over, in "2.5"
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown"); // with the point
+        QTest::addColumn<QString>("answer"); // the circumference, with the point
+        struct Row {
+            const char* name;
+            int from;
+            int to;
+            const char* keys;
+            const char* shown;
+            const char* answer;
+        };
+        const Row rows[] = {
+            {"all", 0, 3, ".5", ".5", "3.14"},
+            {"the mark", 1, 2, ".", "2.5", "15.71"},
+            {"the mark and after it", 1, 3, ".75", "2.75", "17.28"},
+            {"no mark", 0, 1, ".", "2.5", "15.71"},
+        };
+        for (const QString& language : availableLanguages()) {
+            const bool english = language == u"en"_s;
+            const auto mark = [english](const char* text) {
+                const QString written = QString::fromLatin1(text);
+                return english ? written : QString(written).replace(u'.', u',');
+            };
+            for (const Row& row : rows) {
+                QTest::addRow("%s %s", qPrintable(language), row.name)
+                    << language << row.from << row.to << QString::fromLatin1(row.keys) << mark(row.shown) << mark(row.answer);
+                if (!english) {
+                    QTest::addRow("%s %s, comma key", qPrintable(language), row.name)
+                        << language << row.from << row.to << mark(row.keys) << mark(row.shown) << mark(row.answer);
+                }
+            }
+        }
+    }
+    void markTypedOverASelection()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, answer);
+        const LanguageScope scope(language);
+        QVERIFY(scope.installed);
+        PageWindow ui(0);
+        auto* entry = ui.find<QLineEdit>("CIRCInput1");
+        QTest::keyClicks(entry, u"2.5"_s);
+        entry->setSelection(from, to - from);
         QTest::keyClicks(entry, keys);
         QCOMPARE(entry->text(), shown);
         QTest::mouseClick(ui.find("CalcButtonCirc"), Qt::LeftButton);

@@ -3,8 +3,10 @@
 #include "core/entry_rules.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mensora::testing {
 
@@ -30,29 +32,35 @@ public:
     }
     void moveCaret(int caret) { select(caret, caret); }
 
-    void type(char16_t key)
+    // Returns the box the key filter asked for, if any.
+    std::optional<Message> type(char16_t key)
     {
-        const std::optional<char16_t> typed = typedCharacter(key, edit_.text, mark_);
-        if (!typed)
-            return;
-        if (*typed == u'\b') {
+        const TypedKey typed =
+            typedCharacter(key, edit_.text, std::min(anchor_, edit_.caret), std::max(anchor_, edit_.caret), mark_);
+        if (!typed.put)
+            return typed.message;
+        if (*typed.put == u'\b') {
             if (hasSelection())
                 replaceSelection({});
             else if (edit_.caret > 0) {
                 select(edit_.caret - 1, edit_.caret);
                 replaceSelection({});
             }
-            return;
+        } else if (*typed.put != u'\t') {
+            replaceSelection(std::u16string_view(&*typed.put, 1));
         }
-        if (*typed == u'\t')
-            return;
-        replaceSelection(std::u16string_view(&*typed, 1));
+        return {};
     }
 
-    void type(std::u16string_view typed)
+    // Key by key; returns the boxes the key filter asked for.
+    std::vector<Message> type(std::u16string_view typed)
     {
-        for (char16_t c : typed)
-            type(c);
+        std::vector<Message> boxes;
+        for (char16_t c : typed) {
+            if (std::optional<Message> box = type(c))
+                boxes.push_back(*box);
+        }
+        return boxes;
     }
 
     // The Delete key: the selection, or the character after the caret.

@@ -80,8 +80,10 @@ inline bool isTypedNumber(std::u16string_view text, DecimalMark mark)
         && std::all_of(text.begin(), text.end(), [point](char16_t c) { return c == point || (c >= u'0' && c <= u'9'); });
 }
 
-// Every text a box may carry: the pages' messages for a missing entry, the
-// refused pastes, and the overflow error with its full stop.
+// Every text a box may carry: the pages' messages for a missing entry and
+// for measures that break a shape's rule, a negative measure's, the
+// refused pastes, the comma refused where the point is the mark, and the
+// overflow error with its full stop.
 struct ProgramTexts {
     std::set<std::string, std::less<>> information;
     std::set<std::string, std::less<>> errors;
@@ -96,10 +98,14 @@ inline ProgramTexts programTexts(const Calculator& calculator)
                 if (check.entry >= 0)
                     texts.information.emplace(check.message);
             }
+            for (const ShapeRule& rule : shape.rules)
+                texts.information.emplace(rule.message);
         }
     }
+    texts.information.emplace(negativeMeasureMessage);
     texts.information.emplace(notANumberMessage);
     texts.information.emplace(tooLongMessage);
+    texts.information.emplace(pointMarkMessage);
     texts.errors.insert(withFullStop(overflowMessage));
     return texts;
 }
