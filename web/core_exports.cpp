@@ -269,12 +269,17 @@ EMSCRIPTEN_KEEPALIVE void mensora_time_form(const char* pattern, const char* mon
     session->timeForm = std::move(form);
 }
 
-// The character a key puts into an entry holding `text` (the whole text,
-// the selection included), or 0 when the key is refused.
-EMSCRIPTEN_KEEPALIVE int mensora_typed_character(int typed, const char* text)
+// The character a key typed over the characters from `from` to `to` of an
+// entry holding `text` puts in; 0 when the key is refused, and -1 when it is
+// refused with a box (its message is in the next state).
+EMSCRIPTEN_KEEPALIVE int mensora_typed_character(int typed, const char* text, int from, int to)
 {
-    const auto character = typedCharacter(static_cast<char16_t>(typed), utf16(text), session->calculator.decimalMark());
-    return character ? static_cast<int>(*character) : 0;
+    const TypedKey key =
+        typedCharacter(static_cast<char16_t>(typed), utf16(text), from, to, session->calculator.decimalMark());
+    carryOut({.message = key.message});
+    if (key.put)
+        return static_cast<int>(*key.put);
+    return key.message ? -1 : 0;
 }
 
 // The entry changed to `text` with the caret at `caret` (in UTF-16 units):

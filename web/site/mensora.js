@@ -306,6 +306,13 @@
     input.addEventListener("input", () => whenModelRuns(() => edited(page, entry, input, input.value, input.selectionStart)));
     input.addEventListener("keydown", (event) => {
       if (event.key === "Enter") event.preventDefault(); // Enter does nothing in an entry
+      // The keypad's decimal key is the decimal mark whatever the layout
+      // prints on it, as in the window; German, French and Spanish layouts
+      // give a comma there.
+      if (event.code === "NumpadDecimal" && event.key === ",") {
+        event.preventDefault();
+        whenModelRuns(() => typed(page, entry, input, "insertText", ".", ""));
+      }
     });
     // The focus that a closing box hands back is not the user's move: the
     // model then says where it goes.
@@ -317,6 +324,9 @@
   // A key or a paste, through the model's entry rules; false for any other
   // input, which the entry carries out itself.
   function typed(page, entry, input, inputType, typedText, pasted) {
+    // Keys held until the model ran go no further once one of them has
+    // opened a box, as the window's keys then go to its box.
+    if (messageOpen) return true;
     const from = input.selectionStart;
     const to = input.selectionEnd;
     if (inputType === "insertFromPaste" || inputType === "insertFromDrop" || inputType === "insertReplacementText") {
@@ -328,7 +338,14 @@
     let caret = from;
     let end = to;
     for (const character of typedText) {
-      const code = call("mensora_typed_character", "number", ["number", "string"], [character.charCodeAt(0), text]);
+      const code = call("mensora_typed_character", "number", ["number", "string", "number", "number"],
+        [character.charCodeAt(0), text, caret, end]);
+      // Refused with a box: what follows is not typed, as "2,5" must not
+      // become 25.
+      if (code < 0) {
+        mirror();
+        break;
+      }
       if (!code || text.length - (end - caret) >= input.maxLength) continue;
       text = text.slice(0, caret) + String.fromCharCode(code) + text.slice(end);
       caret += 1;
