@@ -1,16 +1,17 @@
 // Writes, or checks against a file written by another build, a long list of
-// answers: the extended arithmetic on random operands, the text conversions
-// and every shape of every page on random entries. Two builds that differ in
-// compiler, system or integer arithmetic must give the same lines.
+// answers: the reading of entry texts, the answer format of exact values,
+// and every shape of every page on random entries, with its working. Two
+// builds that differ in compiler, system or integer arithmetic must give
+// the same lines. No line holds a floating-point number: everything
+// written comes from the exact arithmetic.
 //
 //   differential_cases --write FILE
 //   differential_cases --check FILE
 #include "core/calculator.h"
-#include "core/extended.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/working.h"
 #include "pages/calculator_pages.h"
-#include "bit_text.h"
 
 #include <fstream>
 #include <functional>
@@ -18,22 +19,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 using namespace mensora;
-using mensora::testing::hex;
 
 namespace {
 
-constexpr int kArithmeticCases = 20'000; // of each operation
-constexpr int kConversionCases = 10'000; // of each conversion
-constexpr int kShapeCases = 400; // of each shape, with and without its option
+constexpr int kReadCases = 20'000;
+constexpr int kFormatCases = 20'000;
+constexpr int kShapeCases = 600; // of each shape, with and without its option
 
-constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
-constexpr std::int64_t kBias = 16383;
-constexpr std::int64_t kLargestBiased = 0x7FFE;
-
-// splitmix64: the same numbers on every system and library.
+// splitmix64: the same numbers on every system and library. Each draw is a
+// statement of its own, as the order in which a compiler works out the
+// operands of one expression may differ.
 class Random {
 public:
     std::uint64_t next()
@@ -48,155 +45,246 @@ public:
     {
         return lo + static_cast<std::int64_t>(below(static_cast<std::uint64_t>(hi - lo + 1)));
     }
+    bool oneIn(std::uint64_t n) { return below(n) == 0; }
 
 private:
-    std::uint64_t state_ = 20240601;
+    std::uint64_t state_ = 20261218;
 };
-
-Extended withExponent(Random& r, std::int64_t biased)
-{
-    const std::uint16_t sign = r.below(2) ? 0x8000 : 0;
-    std::uint64_t significand = 0;
-    switch (r.below(4)) {
-    case 0: significand = kTop | (r.next() >> r.between(1, 63) << r.between(0, 40)); break; // few bits
-    case 1: significand = ~std::uint64_t{0} - r.below(3); break; // just below a power of two
-    default: significand = kTop | r.next(); break;
-    }
-    if (biased <= 0) { // a denormal
-        const std::int64_t shift = 1 - biased;
-        return Extended::fromBits(sign, shift >= 64 ? 1 : (significand >> shift) | 1);
-    }
-    return Extended::fromBits(static_cast<std::uint16_t>(sign | std::min(biased, kLargestBiased)), significand);
-}
-
-// Mostly ordinary magnitudes, some at the ends of the range, a few special.
-Extended operand(Random& r)
-{
-    switch (r.below(16)) {
-    case 0: {
-        const Extended specials[] = {Extended(), -Extended(), Extended::infinity(), -Extended::infinity(),
-                                     Extended::fromBits(0x7FFF, 0xC000000000000000 | r.next() >> 2),
-                                     Extended::fromBits(0, 1), Extended::fromBits(1, kTop),
-                                     Extended::fromBits(kLargestBiased, ~std::uint64_t{0})};
-        return specials[r.below(std::size(specials))];
-    }
-    case 1: return withExponent(r, r.between(-70, 3));
-    case 2: return withExponent(r, kLargestBiased - r.between(0, 3));
-    case 3:
-    case 4: return withExponent(r, r.between(1, kLargestBiased));
-    default: return withExponent(r, kBias + r.between(-70, 70));
-    }
-}
-
-// A second operand whose exponent is often close to the first one's, where
-// addition rounds and cancels.
-Extended partner(Random& r, Extended a)
-{
-    if (r.below(2) || !a.isFinite() || a.isZero())
-        return operand(r);
-    return withExponent(r, (a.signAndExponentBits() & 0x7FFF) + r.between(-66, 66));
-}
 
 std::string narrow(std::u16string_view text)
 {
     return {text.begin(), text.end()};
 }
 
-// Entry text as a user might type or paste it.
-std::u16string entryText(Random& r)
+std::u16string widened(std::string_view text)
 {
-    static constexpr std::u16string_view pieces[] = {u"", u" ", u"-", u"+"};
-    std::u16string text(pieces[r.below(4)]);
-    const auto digits = [&](std::int64_t count) {
-        for (std::int64_t i = 0; i < count; ++i)
-            text += static_cast<char16_t>(u'0' + r.below(10));
-    };
-    digits(r.between(0, 12));
-    if (r.below(2)) {
-        text += u'.';
-        digits(r.between(0, 12));
+    return {text.begin(), text.end()};
+}
+
+std::string digits(Random& r, std::int64_t count)
+{
+    std::string text;
+    for (std::int64_t i = 0; i < count; ++i)
+        text += static_cast<char>('0' + r.below(10));
+    return text;
+}
+
+char markOf(DecimalMark mark)
+{
+    return mark == DecimalMark::Comma ? ',' : '.';
+}
+
+std::string_view markName(DecimalMark mark)
+{
+    return mark == DecimalMark::Comma ? "comma" : "point";
+}
+
+// A number as a pupil types it: digits, at most one mark, at most
+// `length` characters; mostly short.
+std::string typedNumber(Random& r, int length, char mark)
+{
+    const auto count = r.oneIn(2) ? r.between(1, std::min(length, 4)) : r.between(1, length);
+    std::string text = digits(r, count);
+    if (r.oneIn(2))
+        text.insert(static_cast<std::size_t>(r.between(0, count)), 1, mark);
+    return text;
+}
+
+// A whole number with the mark put `places` digits from its end.
+std::string scaled(std::int64_t whole, int places, char mark)
+{
+    std::string text = std::to_string(whole);
+    if (places == 0)
+        return text;
+    if (text.size() <= static_cast<std::size_t>(places))
+        text.insert(0, places + 1 - text.size(), '0');
+    text.insert(text.size() - places, 1, mark);
+    return text;
+}
+
+// Text as a user might paste it: blanks, a sign, either mark, an exponent
+// (a long one now and then, beyond any double), or a stray character.
+std::string pastedNumber(Random& r)
+{
+    static constexpr std::string_view signs[] = {"", "", " ", "-", "+", "  -"};
+    std::string text(signs[r.below(std::size(signs))]);
+    text += digits(r, r.between(0, 14));
+    if (r.oneIn(2)) {
+        text += r.oneIn(3) ? ',' : '.';
+        text += digits(r, r.between(0, 14));
     }
-    if (r.below(4) == 0) {
-        text += r.below(2) ? u'E' : u'e';
-        text += pieces[r.below(4)];
-        digits(r.between(0, 4));
+    if (r.oneIn(2)) {
+        text += r.oneIn(2) ? 'e' : 'E';
+        text += signs[r.below(5)];
+        text += digits(r, r.oneIn(8) ? r.between(5, 12) : r.between(0, 3));
+    }
+    if (r.oneIn(8)) {
+        static constexpr std::string_view strays = "x.,-+e ";
+        const char stray = strays[r.below(strays.size())];
+        text.insert(static_cast<std::size_t>(r.between(0, static_cast<std::int64_t>(text.size()))), 1, stray);
     }
     return text;
 }
 
-// The box a calculation asked for, if any, as the lines write it.
-std::string shown(const std::optional<Message>& message)
+std::string fields(const Decimal& number)
 {
-    if (!message)
-        return {};
-    const char* kind = message->kind == MessageKind::Error ? "error: " : "information: ";
-    return kind + std::string(message->text) + ";";
+    return std::string(number.negative ? "-" : "+") + (number.isZero() ? "0" : number.digits) + "e"
+        + std::to_string(number.exponent);
 }
 
 using Sink = std::function<void(const std::string&)>;
 
-void arithmetic(Random& r, const Sink& emit)
+void reads(Random& r, const Sink& emit)
 {
-    for (int i = 0; i < kArithmeticCases; ++i) {
-        const Extended a = operand(r);
-        const Extended b = partner(r, a);
-        emit("add " + hex(a) + " " + hex(b) + " " + hex(a + b));
-        emit("sub " + hex(a) + " " + hex(b) + " " + hex(a - b));
-        const Extended c = operand(r);
-        const Extended d = operand(r);
-        emit("mul " + hex(c) + " " + hex(d) + " " + hex(c * d));
-        emit("div " + hex(c) + " " + hex(d) + " " + hex(c / d));
-        emit("sqrt " + hex(a) + " " + hex(sqrt(a)));
+    for (int i = 0; i < kReadCases; ++i) {
+        const DecimalMark mark = r.oneIn(2) ? DecimalMark::Comma : DecimalMark::Point;
+        const std::string text = r.oneIn(3) ? typedNumber(r, 15, r.oneIn(4) ? '.' : markOf(mark)) : pastedNumber(r);
+        const std::optional<Decimal> number = readDecimal(widened(text), mark);
+        emit("read " + std::string(markName(mark)) + " '" + text + "' "
+             + (number ? fields(*number) + " " + decimalText(*number) : "none"));
     }
 }
 
-void conversions(Random& r, const Sink& emit)
+// A decimal of up to 40 digits, with ties and nines at its end now and then.
+Decimal randomDecimal(Random& r, std::int64_t lowestExponent, std::int64_t highestExponent)
 {
-    for (int i = 0; i < kConversionCases; ++i) {
-        const Extended x = operand(r);
-        const Extended::DoubleResult d = x.toDouble();
-        emit("double " + hex(x) + " " + hex(d.value) + (d.overflow ? " overflow" : ""));
-        emit("rounded " + hex(x) + " " + std::to_string(x.isFinite() && x.binaryExponent() < 64 ? x.roundedMagnitude() : 0));
+    static constexpr std::string_view ends[] = {"", "5", "49999999", "50000001", "9999999", "95"};
+    std::string written = digits(r, r.between(1, 20));
+    written += ends[r.below(std::size(ends))];
+    written += "e" + std::to_string(r.between(lowestExponent, highestExponent));
+    return readDecimal(written).value();
+}
 
-        const std::uint64_t digits = r.next() >> r.below(64);
-        const int places = static_cast<int>(r.between(-5000, 5000));
-        emit("decimal " + std::to_string(digits) + " " + std::to_string(places) + " " + hex(Extended::decimal(digits, places)));
-        const std::int64_t power = r.between(0, 5000);
-        emit("power " + std::to_string(power) + " " + hex(Extended::powerOfTen(power)));
+Decimal decimalOf(std::string_view text)
+{
+    return readDecimal(text).value();
+}
 
-        const std::u16string text = entryText(r);
-        const std::optional<Extended> parsed = parseEntry(text, DecimalMark::Point);
-        emit("parse '" + narrow(text) + "' " + (parsed ? hex(*parsed) : "none"));
-        const int decimals = static_cast<int>(r.between(-1, 18));
-        emit("format " + hex(d.value) + " " + std::to_string(decimals) + " '" + formatAnswer(d.value, decimals, DecimalMark::Point) + "'");
+// A value of a formula as the pages build them, with what it was made of.
+struct Sample {
+    std::string what;
+    Expression formula;
+    Measures measures{};
+};
+
+Sample sample(Random& r)
+{
+    using namespace terms;
+    // 2^120, where the scientific form begins, and 2^240; 2^120 ÷ π to 52
+    // digits, moved by a few units of its last place to either side.
+    static const Decimal twoTo120 = decimalOf("1329227995784915872903807060280344576");
+    static const Decimal twoTo240 =
+        decimalOf("1766847064778384329583297500742918515827483896875618958121606201292619776");
+    const auto sign = [&](Decimal number) {
+        number.negative = !number.isZero() && r.oneIn(4);
+        return number;
+    };
+    const Decimal a = sign(randomDecimal(r, -30, 20));
+    const Decimal b = randomDecimal(r, -10, 10);
+    const Decimal divisor = b.isZero() ? decimalOf("7") : b;
+    switch (r.below(8)) {
+    case 0:
+    case 1:
+        return {"decimal", x1, {a}};
+    case 2:
+        return {"quotient", x1 / x2, {a, divisor}};
+    case 3:
+        return {"pi-times", Pi * x1, {a}};
+    case 4:
+        return {"root", sqrt(x1), {randomDecimal(r, -30, 30)}};
+    case 5:
+        // Just below, at or just above 2^120.
+        return {"near-2^120", x1 + x2, {twoTo120, sign(randomDecimal(r, -40, 2))}};
+    case 6:
+        return {"pi-near-2^120", Pi * (x1 + x2),
+                {decimalOf("4231064120506047579957118260568787028766737754455040e-16"),
+                 decimalOf(std::to_string(r.between(-5, 5)) + "e-16")}};
+    default:
+        return {"root-near-2^120", sqrt(x1 + x2), {twoTo240, decimalOf(std::to_string(r.between(-3, 3)))}};
     }
+}
+
+void formats(Random& r, const Sink& emit)
+{
+    for (int i = 0; i < kFormatCases; ++i) {
+        const Sample s = sample(r);
+        // Mostly the menu's counts, some negative, some beyond the largest.
+        const int decimals = static_cast<int>(r.oneIn(10) ? r.between(200, 230) : r.between(-3, 24));
+        const Real value(s.formula, s.measures);
+        std::string line = "format " + s.what;
+        for (const Decimal& measure : s.measures)
+            line += " " + decimalText(measure);
+        line += " places " + std::to_string(decimals) + " '" + formatAnswer(value, decimals, DecimalMark::Point) + "'";
+        if (const std::optional<Decimal> exact = value.exactDecimal())
+            line += " exactly " + decimalText(*exact);
+        emit(line);
+    }
+}
+
+// The box a calculation asked for, if any, and where the focus goes after it.
+std::string shown(const Outcome& outcome)
+{
+    if (!outcome.message)
+        return {};
+    const char* kind = outcome.message->kind == MessageKind::Error ? "error: " : "information: ";
+    std::string text = kind + std::string(outcome.message->text) + ";";
+    if (outcome.focus)
+        text += " focus " + std::to_string(outcome.focus->index);
+    return text;
 }
 
 // Every shape of every page, with and without its option box, as the user
-// works it: pick the shape, type the entries, tick the box, calculate.
+// works it: pick the shape and a unit, type the entries (now and then paste
+// one), tick the box, calculate; then the answer's working.
 void pages(Random& r, const Sink& emit)
 {
     for (const PageDefinition* definition : calculatorPages) {
         for (std::size_t shape = 0; shape < definition->shapes.size(); ++shape) {
-            const std::optional<int> option = definition->shapes[shape].option;
+            const ShapeDefinition& table = definition->shapes[shape];
             for (const bool ticked : {false, true}) {
-                if (ticked && !option)
+                if (ticked && !table.option)
                     continue;
                 for (int i = 0; i < kShapeCases; ++i) {
-                    Calculator calc({definition}, static_cast<int>(r.between(0, 10)));
+                    const DecimalMark mark = r.oneIn(3) ? DecimalMark::Comma : DecimalMark::Point;
+                    Calculator calc({definition}, static_cast<int>(r.between(0, 10)), mark);
                     calc.pageControlChange(0);
                     calc.shapeButtonPressed(0, static_cast<int>(shape));
                     calc.shapeButtonReleased(0, static_cast<int>(shape), true);
-                    std::string line = std::string(definition->shapes[shape].title)
-                        + (ticked ? " ticked" : "") + " decimals " + std::to_string(calc.decimals());
-                    for (int entry = 0; entry < 3; ++entry) {
-                        const std::u16string text = entryText(r);
-                        line += " '" + narrow(calc.entryEdited(0, entry, {text, 0}).text) + "'";
+                    calc.chooseUnit(lengthUnits[r.below(std::size(lengthUnits))]);
+                    std::string line = std::string(table.title) + (ticked ? " ticked" : "") + " decimals "
+                        + std::to_string(calc.decimals()) + " " + std::string(markName(mark)) + " unit '"
+                        + std::string(unitSymbol(calc.unit())) + "'";
+                    // Now and then the shape's example scaled, whose measures
+                    // belong to the shape, as those of the torus must agree.
+                    const bool example = r.oneIn(4);
+                    const auto factor = static_cast<std::int64_t>(r.between(1, 9999));
+                    const int places = static_cast<int>(r.between(0, 3));
+                    for (int entry = 0; entry < table.visibleEntries; ++entry) {
+                        if (r.oneIn(40))
+                            continue; // left empty
+                        if (!example && r.oneIn(16)) {
+                            const PasteResult paste = calc.entryPasted(0, entry, 0, 0, widened(pastedNumber(r)));
+                            if (paste.edit) {
+                                calc.entryEdited(0, entry, *paste.edit);
+                                continue;
+                            }
+                        }
+                        const std::u16string text = widened(example ? scaled(table.example[entry] * factor, places, markOf(mark))
+                                                                    : typedNumber(r, definition->maxLength, markOf(mark)));
+                        calc.entryEdited(0, entry, {text, static_cast<int>(text.size())});
                     }
+                    for (int entry = 0; entry < table.visibleEntries; ++entry)
+                        line += " '" + narrow(calc.view(0).entries[entry].text) + "'";
                     if (ticked)
-                        calc.optionClicked(0, *option);
+                        calc.optionClicked(0, *table.option);
                     const Outcome outcome = calc.calculate(0);
-                    emit(line + " = '" + calc.view(0).answer + "' " + shown(outcome.message));
+                    emit(line + " = '" + calc.view(0).answer + "' " + shown(outcome));
+                    if (const std::optional<ShownAnswer> answer = calc.takeShownAnswer()) {
+                        emit("  " + measuresText(*answer));
+                        const Working steps = working(*answer, capacityWord);
+                        for (std::size_t step = 0; step < steps.lines.size(); ++step)
+                            emit((step == steps.answerLine ? "* " : "  ") + steps.lines[step]);
+                    }
                 }
             }
         }
@@ -206,8 +294,8 @@ void pages(Random& r, const Sink& emit)
 void generate(const Sink& emit)
 {
     Random r;
-    arithmetic(r, emit);
-    conversions(r, emit);
+    reads(r, emit);
+    formats(r, emit);
     pages(r, emit);
 }
 
@@ -224,7 +312,7 @@ int write(const char* path)
         std::cerr << "cannot write " << path << "\n";
         return 1;
     }
-    std::cout << count << " cases written to " << path << "\n";
+    std::cout << count << " lines written to " << path << "\n";
     return 0;
 }
 
@@ -244,11 +332,11 @@ int check(const char* path)
         if (line == expected)
             return;
         if (++differing <= 10)
-            std::cout << "case " << count << ":\n  expected " << expected << "\n  this build " << line << "\n";
+            std::cout << "line " << count << ":\n  expected " << expected << "\n  this build " << line << "\n";
     });
     std::string rest;
     const bool longer = static_cast<bool>(std::getline(in, rest));
-    std::cout << count << " cases compared, " << differing << " differ" << (longer ? ", the file has more" : "") << "\n";
+    std::cout << count << " lines compared, " << differing << " differ" << (longer ? ", the file has more" : "") << "\n";
     return differing == 0 && !longer ? 0 : 1;
 }
 
