@@ -2,29 +2,13 @@
 
 // Standard facilities that not every standard library of a target has yet:
 // the library's own where it has one, a fallback otherwise. Emscripten's
-// libc++ 13 lacks std::bit_cast and the ranges algorithms.
+// libc++ 13 lacks the ranges algorithms.
 
 #include <algorithm>
 #include <iterator>
-#include <type_traits>
 #include <version>
 
-#if defined(__cpp_lib_bit_cast)
-#include <bit>
-#endif
-
 namespace mensora::compat {
-
-template <class To, class From>
-    requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::is_trivially_copyable_v<From>)
-constexpr To bitCast(const From& from) noexcept
-{
-#if defined(__cpp_lib_bit_cast)
-    return std::bit_cast<To>(from);
-#else
-    return __builtin_bit_cast(To, from);
-#endif
-}
 
 template <class Range, class Predicate>
 constexpr bool allOf(const Range& range, Predicate predicate)
