@@ -31,6 +31,21 @@ Decimal workedMeasure(const Decimal& measure)
     return measure.isZero() || measure.order() < smallestDoubleOrder ? Decimal{} : measure;
 }
 
+// Whether the measures keep the rule, compared exactly.
+bool holds(const ShapeRule& rule, const Measures& measures)
+{
+    const int side = Real(rule.difference(), measures).sign();
+    switch (rule.relation) {
+    case Relation::Below:
+        return side < 0;
+    case Relation::AtMost:
+        return side <= 0;
+    case Relation::EqualTo:
+        return side == 0;
+    }
+    return false;
+}
+
 } // namespace
 
 Calculator::Calculator(std::vector<const PageDefinition*> pages, int decimals, DecimalMark mark)
@@ -199,19 +214,41 @@ void Calculator::optionClicked(int page, int option)
     focusMoved(entryFocus(page));
 }
 
+// An information box about an entry, which takes the focus after it.
+Outcome Calculator::information(int page, int entry, std::string_view message) const
+{
+    // A selection changed by the arrow keys has not been set up yet, so the
+    // entry named may be hidden: entry 1 is always there.
+    const bool visible = views_[page].entries[entry].visible;
+    return {.message = Message{MessageKind::Information, definition(page).textContext, message},
+            .focus = entryFocus(page, visible ? entry : 0)};
+}
+
 // The first measure missing: its message, and the entry that takes the
 // focus after it.
 std::optional<Outcome> Calculator::missingMeasure(int page, const ShapeDefinition& shape,
                                                   const std::array<bool, 3>& present) const
 {
     for (const EntryCheck& check : shape.checks) {
-        if (present[check.entry])
-            continue;
-        // A selection changed by the arrow keys has not been set up yet, so
-        // the entry named may be hidden: entry 1 is always there.
-        const bool visible = views_[page].entries[check.entry].visible;
-        return Outcome{.message = Message{MessageKind::Information, definition(page).textContext, check.message},
-                       .focus = entryFocus(page, visible ? check.entry : 0)};
+        if (!present[check.entry])
+            return information(page, check.entry, check.message);
+    }
+    return std::nullopt;
+}
+
+// The first measure that no shape of its kind can have: one below 0, then
+// one that breaks a rule of the shape. Its message, and the entry out of
+// place, which takes the focus after it.
+std::optional<Outcome> Calculator::impossibleShape(int page, const ShapeDefinition& shape, const Measures& measures,
+                                                   const std::array<bool, 3>& negative) const
+{
+    for (int entry = 0; entry < shape.visibleEntries; ++entry) {
+        if (negative[entry])
+            return information(page, entry, negativeMeasureMessage);
+    }
+    for (const ShapeRule& rule : shape.rules) {
+        if (!holds(rule, measures))
+            return information(page, rule.entry, rule.message);
     }
     return std::nullopt;
 }
@@ -221,6 +258,9 @@ Outcome Calculator::calculate(int page)
     PageView& view = views_[page];
     Measures measures;
     std::array<bool, 3> present{};
+    // Told from the measure as written: one too small for a double is
+    // worked with as 0, but "-1e-400" is no less negative.
+    std::array<bool, 3> negative{};
     for (int entry = 0; entry < definition(page).entryCount; ++entry) {
         const std::u16string& text = view.entries[entry].text;
         const std::optional<Decimal> parsed = readDecimal(text, mark_);
@@ -230,6 +270,7 @@ Outcome Calculator::calculate(int page)
             return {.message = overflowError};
         measures[entry] = workedMeasure(*parsed);
         present[entry] = !text.empty();
+        negative[entry] = parsed->negative && !parsed->isZero();
     }
 
     const ShapeDefinition* shape = shapeForCode(page);
@@ -237,6 +278,8 @@ Outcome Calculator::calculate(int page)
         return {};
     if (std::optional<Outcome> missing = missingMeasure(page, *shape, present))
         return *missing;
+    if (std::optional<Outcome> impossible = impossibleShape(page, *shape, measures, negative))
+        return *impossible;
     const bool ticked = optionTicked(page, *shape);
     const Expression& formula = ticked ? shape->optionFormula : shape->formula;
     if (formula.empty())

@@ -41,7 +41,8 @@ struct Outcome {
     // As the page shows it; empty when none was worked out, or when a
     // set-up that followed took it off the page.
     std::string answer = {};
-    // A measure missing, or an error; either ended the operation.
+    // A measure missing, measures no shape has, or an error; each ended
+    // the operation.
     std::optional<Message> message = {};
     // The entry that takes the focus once the message is closed.
     std::optional<Focus> focus = {};
@@ -152,7 +153,10 @@ private:
     void showPictures(int page, const std::array<std::string_view, 3>& pictures, bool visible);
     void setUp(int page);
     void reset(int page);
+    Outcome information(int page, int entry, std::string_view message) const;
     std::optional<Outcome> missingMeasure(int page, const ShapeDefinition& shape, const std::array<bool, 3>& present) const;
+    std::optional<Outcome> impossibleShape(int page, const ShapeDefinition& shape, const Measures& measures,
+                                           const std::array<bool, 3>& negative) const;
 
     std::vector<const PageDefinition*> pages_;
     std::vector<PageView> views_;

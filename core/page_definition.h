@@ -40,6 +40,27 @@ private:
     std::size_t count_ = 0;
 };
 
+// How a measure must stand to its bound for a shape to be.
+enum class Relation {
+    Below,
+    AtMost,
+    EqualTo,
+};
+
+// A rule that the measures of every real shape of its kind keep: the
+// measure of `entry` stands in `relation` to `bound`, an expression of the
+// measures. Where they break it, `message` says why no such shape can be,
+// and `entry`, the measure out of place, takes the focus.
+struct ShapeRule {
+    int entry = 0;
+    Relation relation = Relation::AtMost;
+    Expression bound = {};
+    std::string_view message = {};
+
+    // The measure less its bound, whose sign tells whether the rule holds.
+    constexpr Expression difference() const { return Expression::entry(entry) - bound; }
+};
+
 // One shape of a page's shape list: what its set-up shows and how its
 // calculation tests and computes. Picture names refer to the page's
 // picture list; empty names are unused slots.
@@ -54,6 +75,9 @@ struct ShapeDefinition {
     std::array<std::string_view, 3> pictures = {};
     std::string_view description = {};
     EntryChecks checks = {};
+    // What the measures must keep besides being no less than 0, tested
+    // once none is missing.
+    std::span<const ShapeRule> rules = {};
     // The formula as a textbook writes it; the working writes it in the
     // same order, so the two read alike.
     Expression formula = {};
@@ -176,6 +200,20 @@ constexpr bool hasPictures(const PageDefinition& page, const std::array<std::str
     return true;
 }
 
+// Whether a shape's rule names only entries the shape shows; in a
+// constexpr table a rule too long to build stops the build.
+constexpr bool ruleKeepsToItsShape(const ShapeRule& rule, const ShapeDefinition& shape)
+{
+    if (rule.entry < 0 || rule.message.empty())
+        return false;
+    const Expression difference = rule.difference();
+    for (const Token& token : difference.tokens()) {
+        if (token.step == Step::Entry && token.entry >= shape.visibleEntries)
+            return false;
+    }
+    return true;
+}
+
 // Whether every shape keeps to its page, which has one to three entries
 // and at most two option boxes: a shape shows between one entry and the
 // page's entries, tests only entries it shows, names only pictures the
@@ -188,6 +226,10 @@ constexpr bool shapesKeepToTheirPage(const PageDefinition& page)
             return false;
         for (const EntryCheck& check : shape.checks) {
             if (check.entry < 0 || check.entry >= shape.visibleEntries)
+                return false;
+        }
+        for (const ShapeRule& rule : shape.rules) {
+            if (!ruleKeepsToItsShape(rule, shape))
                 return false;
         }
         if (!hasPictures(page, shape.pictures) || !hasPictures(page, shape.optionPictures))

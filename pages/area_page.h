@@ -39,6 +39,22 @@ inline constexpr std::string_view baseCaption = MENSORA_TRANSLATABLE("AreaPage",
 // Base times height, shared by the rectangle and the parallelogram.
 inline constexpr Expression baseTimesHeight = x1 * x2;
 
+// What the measures of a real shape keep; the entry named is the one out
+// of place.
+inline constexpr ShapeRule sectorRules[] = {
+    {.entry = 0, .relation = Relation::AtMost, .bound = 360,
+     .message = MENSORA_TRANSLATABLE("AreaPage", "The angle of a sector cannot be more than 360 degrees.")},
+};
+inline constexpr ShapeRule ellipseRules[] = {
+    {.entry = 0, .relation = Relation::AtMost, .bound = x2,
+     .message = MENSORA_TRANSLATABLE("AreaPage", "The short diameter a cannot be longer than the long diameter b.")},
+};
+// A ring has a hole, however small, inside its outer edge.
+inline constexpr ShapeRule ringRules[] = {
+    {.entry = 0, .relation = Relation::Below, .bound = x2,
+     .message = MENSORA_TRANSLATABLE("AreaPage", "The diameter d1 of the hole must be smaller than the outer diameter d2.")},
+};
+
 inline constexpr ShapeDefinition shapes[] = {
     {
         .item = MENSORA_TRANSLATABLE("AreaPage", "Circle"),
@@ -62,6 +78,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areaSector", "FormulaImageB2"},
         .description = MENSORA_TRANSLATABLE("AreaPage", "\r\rA slice of a circle radiating out from its centre."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the angle of the sector!")}, {.entry = 1, .message = radiusMessage}},
+        .rules = sectorRules,
         .formula = (x1 / 360) * Pi * square(x2),
         .example = {90, 2},
     },
@@ -74,6 +91,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areaellipse", "FormulaImageB3"},
         .description = MENSORA_TRANSLATABLE("AreaPage", "\rOne description of an ellipse is a squashed,\rstretched or otherwise distorted circle."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the minimum diameter!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the maximum diameter!")}},
+        .rules = ellipseRules,
         .formula = quarter * Pi * x1 * x2,
     },
     {
@@ -159,6 +177,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"areatorus", "FormulaImageB9"},
         .description = torusDescription,
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of d1!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of d2!")}},
+        .rules = ringRules,
         .formula = quarter * Pi * (square(x2) - square(x1)),
     },
 };

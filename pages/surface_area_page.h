@@ -58,6 +58,13 @@ inline constexpr Expression slopingFaceHeight = sqrt(square(x2) + square(x1) / 4
 inline constexpr Expression coneSlantHeight = sqrt(square(x1) + square(x2));
 inline constexpr Expression coneSide = Pi * x1 * slant(coneSlantHeight);
 
+// A torus's tube reaches the middle at most, where its hole closes: h is
+// at most 2r.
+inline constexpr ShapeRule torusRules[] = {
+    {.entry = 1, .relation = Relation::AtMost, .bound = 2 * x1,
+     .message = MENSORA_TRANSLATABLE("SurfaceAreaPage", "The thickness h of the tube cannot be more than twice the radius r.")},
+};
+
 inline constexpr ShapeDefinition shapes[] = {
     {
         .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Cube"),
@@ -170,6 +177,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"satorus", "TorusImage1"},
         .description = torusDescription,
         .checks = {{.entry = 0, .message = radiusMessage}, {.entry = 1, .message = heightMessage}},
+        .rules = torusRules,
         .formula = 2 * square(Pi) * x1 * x2,
     },
 };

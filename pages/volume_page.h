@@ -41,6 +41,24 @@ inline constexpr std::string_view greaterDiameterCaption = MENSORA_TRANSLATABLE(
 // the prism's and the pyramid's before their fraction.
 inline constexpr Expression productOfThree = x1 * x2 * x3;
 
+// What the measures of a real shape keep; the entry named is the one out
+// of place. The truncated cone's formula gives the same value with its
+// radii swapped, but its captions name the smaller and the greater.
+inline constexpr ShapeRule truncatedConeRules[] = {
+    {.entry = 0, .relation = Relation::AtMost, .bound = x2,
+     .message = MENSORA_TRANSLATABLE("VolumePage", "The smaller radius d1 cannot be larger than the greater radius d2.")},
+};
+inline constexpr ShapeRule barrelRules[] = {
+    {.entry = 1, .relation = Relation::AtMost, .bound = x3,
+     .message = MENSORA_TRANSLATABLE("VolumePage", "The end diameter d1 cannot be larger than the middle diameter d2.")},
+};
+// The torus is given by more measures than it needs: the tube lies across
+// the ring between the hole and the outer edge, so d2 = d1 + 2h.
+inline constexpr ShapeRule torusRules[] = {
+    {.entry = 2, .relation = Relation::EqualTo, .bound = x2 + 2 * x1,
+     .message = MENSORA_TRANSLATABLE("VolumePage", "The outer diameter d2 must be the diameter d1 of the hole plus twice the thickness h of the tube.")},
+};
+
 inline constexpr ShapeDefinition shapes[] = {
     {
         .item = MENSORA_TRANSLATABLE("VolumePage", "Cube"),
@@ -139,6 +157,7 @@ inline constexpr ShapeDefinition shapes[] = {
                        "circular cone has a vertex perpendicularly above or below the centre\r"
                        "of a circular base with the tip missing."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("VolumePage", "Please input the smaller radius!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("VolumePage", "Please input the greater radius!")}, {.entry = 2, .message = heightMessage}},
+        .rules = truncatedConeRules,
         .formula = third * Pi * x3 * (square(x1) + x1 * x2 + square(x2)),
     },
     {
@@ -151,6 +170,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"barrel3", "FormulaImageD9"},
         .description = MENSORA_TRANSLATABLE("VolumePage", "\r\rA cylinder type vessel with bulging sides and flat circular ends."),
         .checks = {{.entry = 0, .message = heightMessage}, {.entry = 1, .message = smallerDiameterMessage}, {.entry = 2, .message = greaterDiameterMessage}},
+        .rules = barrelRules,
         .formula = Pi * x1 * (2 * square(x3) + square(x2)) / 12,
     },
     {
@@ -165,6 +185,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .pictures = {"volumetorus", "formulatorus2"},
         .description = torusDescription,
         .checks = {{.entry = 0, .message = heightMessage}, {.entry = 1, .message = smallerDiameterMessage}, {.entry = 2, .message = greaterDiameterMessage}},
+        .rules = torusRules,
         .formula = square(Pi) * square(x1) * (x2 + x3) / 8,
         // A tube as thick as the ring between the hole and the outer edge.
         .example = {1, 2, 4},
