@@ -1,7 +1,8 @@
 // Not a test: run by hand, it writes pictures of every window of each
 // language for a person to look at, into $MENSORA_SHOTS_DIR/LANGUAGE/
 // (./shots/LANGUAGE/ without it): each page with a shape set up, a missing
-// measure's message, the menus, the help window and the Working window.
+// measure's message, the longest message of measures no shape has, the
+// menus, the help window and the Working window.
 #include "language_checks.h"
 #include "window_fixture.h"
 #include "ui_test_main.h"
@@ -26,6 +27,20 @@ private:
     {
         QApplication::processEvents();
         QVERIFY2(widget->grab().save(folder_.filePath(name + QStringLiteral(".png"))), qPrintable(name));
+    }
+    // The box that a click on `button` opens.
+    void saveBox(QWidget* button, const QString& name)
+    {
+        bool boxSeen = false;
+        QTimer::singleShot(200, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                save(box, name);
+                boxSeen = true;
+                box->done(QMessageBox::Ok);
+            }
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(boxSeen);
     }
     void saveMenu(QMenu* menu, const QString& name)
     {
@@ -66,16 +81,16 @@ private slots:
 
         // A missing measure: the first page's calculation with its entry empty.
         pages->setCurrentIndex(0);
-        bool boxSeen = false;
-        QTimer::singleShot(200, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                save(box, QStringLiteral("missing-measure"));
-                boxSeen = true;
-                box->done(QMessageBox::Ok);
-            }
-        });
-        QTest::mouseClick(ui.find(QStringLiteral("CalcButtonCirc")), Qt::LeftButton);
-        QTRY_VERIFY(boxSeen);
+        saveBox(ui.find(QStringLiteral("CalcButtonCirc")), QStringLiteral("missing-measure"));
+        // A torus whose outer diameter d2 is not its hole's d1 and twice its
+        // tube's thickness h.
+        pages->setCurrentIndex(3);
+        QTest::mouseClick(ui.find(QStringLiteral("GOVItem9")), Qt::LeftButton);
+        const QStringList torus{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5")};
+        for (int entry = 0; entry < torus.size(); ++entry)
+            QTest::keyClicks(ui.find(QStringLiteral("GOVinput%1").arg(entry + 1)), torus[entry]);
+        saveBox(ui.find(QStringLiteral("CalcButtonVolume")), QStringLiteral("impossible-shape"));
+        pages->setCurrentIndex(0);
 
         for (QMenu* menu : ui.window->menuBar()->findChildren<QMenu*>(QRegularExpression(QStringLiteral("."))))
             saveMenu(menu, QStringLiteral("menu-") + menu->objectName());
