@@ -73,6 +73,10 @@ const calculations = [
   { name: "sphere volume, largest", page: 3, shape: 5, typed: ["9999999999"], decimals: 2, answer: "4188790203543362930000000000000.00" },
   { name: "cylinder grouping", page: 3, shape: 4, typed: ["45842842", "54837"], decimals: 2, answer: "362048395802436698000.00" },
   { name: "no cuboid length", page: 3, shape: 1, typed: ["2", "", "4"], decimals: 2, message: "Please input the length of the base!", focus: "GOVinput2" },
+  { name: "sector beyond a whole turn", page: 1, shape: 1, typed: ["400", "2"], decimals: 2, message: "The angle of a sector cannot be more than 360 degrees.", focus: "GOAinput1" },
+  { name: "torus tube thicker than twice its radius", page: 2, shape: 7, typed: ["1", "3"], decimals: 2, message: "The thickness h of the tube cannot be more than twice the radius r.", focus: "GOSAinput2" },
+  { name: "torus whose diameters disagree", page: 3, shape: 9, typed: ["1", "2", "5"], decimals: 2, message: "The outer diameter d2 must be the diameter d1 of the hole plus twice the thickness h of the tube.", focus: "GOVinput3" },
+  { name: "barrel with ends wider than its middle", page: 3, shape: 8, typed: ["1", "3", "2"], decimals: 2, message: "The end diameter d1 cannot be larger than the middle diameter d2.", focus: "GOVinput2" },
 ];
 
 for (const row of calculations) {
@@ -167,6 +171,26 @@ test("a paste that is no number is refused with its message", async () => {
   await page.click("#MessageOK");
   assert.equal(await page.inputValue("#CIRCInput1"), "");
   assert.equal(await focusedId(), "CIRCInput1");
+});
+
+test("a pasted negative measure gets its box on Calculate, in the page's language", async () => {
+  page = await openPage(browser, "?lang=de");
+  await pickShape(1, 4);
+  await typeEntries(1, ["3"]);
+  await page.focus("#GOAinput2");
+  await page.evaluate(() => {
+    const input = document.getElementById("GOAinput2");
+    const pasted = new DataTransfer();
+    pasted.setData("text/plain", "-4");
+    input.dispatchEvent(new InputEvent("beforeinput", { inputType: "insertFromPaste", dataTransfer: pasted, cancelable: true, bubbles: true }));
+  });
+  assert.equal(await page.inputValue("#GOAinput2"), "-4");
+  await calculate(1);
+  await page.waitForSelector("#MessageBox[open]");
+  assert.equal(await page.textContent("#MessageText"), "Ein Maß kann nicht negativ sein.");
+  await page.click("#MessageOK");
+  assert.equal(await focusedId(), "GOAinput2");
+  assert.equal(await answerOf(1), "");
 });
 
 test("the cylinder's box: the total surface while ticked", async () => {
