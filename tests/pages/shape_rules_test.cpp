@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ struct RuleCase {
 std::string nameOf(const ::testing::TestParamInfo<RuleCase>& info)
 {
     return info.param.name;
+}
+
+// A failing row is named, not dumped in bytes.
+void PrintTo(const RuleCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 // One page alone in the calculator, at two places.
