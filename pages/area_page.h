@@ -19,7 +19,7 @@ inline constexpr PictureDefinition pictures[] = {
     {.name = "areatriangle", .text = MENSORA_TRANSLATABLE("AreaPage", "Diagram: a triangle with its base b and its perpendicular height h")},
     {.name = "areatrapezium", .text = MENSORA_TRANSLATABLE("AreaPage", "Diagram: a trapezium with its top b1, its bottom b2 and its perpendicular height h")},
     {.name = "arearhombus", .text = MENSORA_TRANSLATABLE("AreaPage", "Diagram: a rhombus with its diagonals d1 and d2")},
-    {.name = "areatorus", .text = MENSORA_TRANSLATABLE("AreaPage", "Diagram: a torus with the diameter d1 of its hole and its outer diameter d2")},
+    {.name = "areatorus", .text = MENSORA_TRANSLATABLE("AreaPage", "Diagram: a flat ring with the diameter d1 of its hole and its outer diameter d2")},
     {.name = "FormulaImageB1", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: pi r squared")},
     {.name = "FormulaImageB2", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: a over 360, times pi r squared")},
     {.name = "FormulaImageB3", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: pi a b over 4")},
@@ -29,7 +29,7 @@ inline constexpr PictureDefinition pictures[] = {
     {.name = "FormulaImageB7", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: one half b h")},
     {.name = "FormulaImageB8", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: one half h, times b1 plus b2")},
     {.name = "area1_2d1d2form", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: one half d1 times d2")},
-    {.name = "FormulaImageB9", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: pi squared, times d2 squared minus d1 squared, over 4")},
+    {.name = "FormulaImageB9", .kind = PictureKind::Formula, .text = MENSORA_TRANSLATABLE("AreaPage", "Formula: one quarter pi, times d2 squared minus d1 squared")},
 };
 
 // The base side of a plane figure, not the base of a solid.
@@ -167,15 +167,16 @@ inline constexpr ShapeDefinition shapes[] = {
         .formula = half * x1 * x2,
     },
     {
-        // The surface of a ring torus from the diameter of its hole, d1, and
-        // its outer diameter, d2.
+        // The flat ring a torus covers seen from above, from the diameter of
+        // its hole, d1, and its outer diameter, d2.
         .item = MENSORA_TRANSLATABLE("AreaPage", "Torus"),
         .code = 100,
         .title = MENSORA_TRANSLATABLE("AreaPage", "Area of a Torus"),
         .captions = {MENSORA_TRANSLATABLE("AreaPage", "a = length of d1"), MENSORA_TRANSLATABLE("AreaPage", "b = length of d2")},
         .visibleEntries = 2,
         .pictures = {"areatorus", "FormulaImageB9"},
-        .description = torusDescription,
+        .description = MENSORA_TRANSLATABLE("AreaPage", "\rThe area of the flat ring that a torus covers when seen\r"
+                       "from above, between its hole and its outer edge."),
         .checks = {{.entry = 0, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of d1!")}, {.entry = 1, .message = MENSORA_TRANSLATABLE("AreaPage", "Please input the length of d2!")}},
         .rules = ringRules,
         .formula = quarter * Pi * (square(x2) - square(x1)),

@@ -40,8 +40,8 @@
         <translation>Skizze: eine Raute mit ihren Diagonalen d1 und d2</translation>
     </message>
     <message>
-        <source>Diagram: a torus with the diameter d1 of its hole and its outer diameter d2</source>
-        <translation>Skizze: ein Torus mit dem Durchmesser d1 seines Lochs und seinem äußeren Durchmesser d2</translation>
+        <source>Diagram: a flat ring with the diameter d1 of its hole and its outer diameter d2</source>
+        <translation>Skizze: ein flacher Ring mit dem Durchmesser d1 seines Lochs und seinem äußeren Durchmesser d2</translation>
     </message>
     <message>
         <source>Formula: pi r squared</source>
@@ -76,8 +76,8 @@
         <translation>Formel: ein halb d1 mal d2</translation>
     </message>
     <message>
-        <source>Formula: pi squared, times d2 squared minus d1 squared, over 4</source>
-        <translation>Formel: pi Quadrat, mal d2 Quadrat minus d1 Quadrat, durch 4</translation>
+        <source>Formula: one quarter pi, times d2 squared minus d1 squared</source>
+        <translation>Formel: ein Viertel pi, mal d2 Quadrat minus d1 Quadrat</translation>
     </message>
     <message>
         <source>Please input the length of the base!</source>
@@ -258,6 +258,10 @@
     <message>
         <source>Area of a Torus</source>
         <translation>Flächeninhalt eines Torus</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>The area of the flat ring that a torus covers when seen<byte value="xd"/>from above, between its hole and its outer edge.</source>
+        <translation><byte value="xd"/>Der Flächeninhalt des flachen Rings, den ein Torus von oben<byte value="xd"/>gesehen bedeckt, zwischen Loch und äußerem Rand.</translation>
     </message>
     <message>
         <source>The angle of a sector cannot be more than 360 degrees.</source>

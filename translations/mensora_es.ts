@@ -40,8 +40,8 @@
         <translation>Figura: un rombo con sus diagonales d1 y d2</translation>
     </message>
     <message>
-        <source>Diagram: a torus with the diameter d1 of its hole and its outer diameter d2</source>
-        <translation>Figura: un toro con el diámetro d1 de su agujero y su diámetro exterior d2</translation>
+        <source>Diagram: a flat ring with the diameter d1 of its hole and its outer diameter d2</source>
+        <translation>Figura: un anillo plano con el diámetro d1 de su agujero y su diámetro exterior d2</translation>
     </message>
     <message>
         <source>Formula: pi r squared</source>
@@ -76,8 +76,8 @@
         <translation>Fórmula: un medio d1 por d2</translation>
     </message>
     <message>
-        <source>Formula: pi squared, times d2 squared minus d1 squared, over 4</source>
-        <translation>Fórmula: pi al cuadrado, por d2 al cuadrado menos d1 al cuadrado, entre 4</translation>
+        <source>Formula: one quarter pi, times d2 squared minus d1 squared</source>
+        <translation>Fórmula: un cuarto pi, por d2 al cuadrado menos d1 al cuadrado</translation>
     </message>
     <message>
         <source>Please input the length of the base!</source>
@@ -258,6 +258,10 @@
     <message>
         <source>Area of a Torus</source>
         <translation>Área de un toro</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>The area of the flat ring that a torus covers when seen<byte value="xd"/>from above, between its hole and its outer edge.</source>
+        <translation><byte value="xd"/>El área del anillo plano que cubre un toro visto desde arriba,<byte value="xd"/>entre su agujero y su borde exterior.</translation>
     </message>
     <message>
         <source>The angle of a sector cannot be more than 360 degrees.</source>

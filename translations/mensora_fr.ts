@@ -40,8 +40,8 @@
         <translation>Figure&#xa0;: un losange avec ses diagonales d1 et d2</translation>
     </message>
     <message>
-        <source>Diagram: a torus with the diameter d1 of its hole and its outer diameter d2</source>
-        <translation>Figure&#xa0;: un tore avec le diamètre d1 de son trou et son diamètre extérieur d2</translation>
+        <source>Diagram: a flat ring with the diameter d1 of its hole and its outer diameter d2</source>
+        <translation>Figure&#xa0;: un anneau plat avec le diamètre d1 de son trou et son diamètre extérieur d2</translation>
     </message>
     <message>
         <source>Formula: pi r squared</source>
@@ -76,8 +76,8 @@
         <translation>Formule&#xa0;: un demi d1 fois d2</translation>
     </message>
     <message>
-        <source>Formula: pi squared, times d2 squared minus d1 squared, over 4</source>
-        <translation>Formule&#xa0;: pi au carré, fois d2 au carré moins d1 au carré, sur 4</translation>
+        <source>Formula: one quarter pi, times d2 squared minus d1 squared</source>
+        <translation>Formule&#xa0;: un quart pi, fois d2 au carré moins d1 au carré</translation>
     </message>
     <message>
         <source>Please input the length of the base!</source>
@@ -258,6 +258,10 @@
     <message>
         <source>Area of a Torus</source>
         <translation>Aire d&apos;un tore</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>The area of the flat ring that a torus covers when seen<byte value="xd"/>from above, between its hole and its outer edge.</source>
+        <translation><byte value="xd"/>L&apos;aire de l&apos;anneau plat qu&apos;un tore couvre, vu d&apos;en haut,<byte value="xd"/>entre son trou et son bord extérieur.</translation>
     </message>
     <message>
         <source>The angle of a sector cannot be more than 360 degrees.</source>

@@ -38,7 +38,7 @@ const std::vector<SetUpCase> areaSetUps = forPage(Page::Area, std::vector<SetUpC
      "diagonals bisect each other at right\rangles and also bisect the corner angles. As with the "
      "Parallelogram,\rthe rhombus has equally diagonally opposite angles, sometimes known as a diamond."},
     {"Torus", 9, 100, "Area of a Torus", {"a = length of d1", "b = length of d2", ""}, 2, {"areatorus", "FormulaImageB9"},
-     described::torus},
+     "\rThe area of the flat ring that a torus covers when seen\rfrom above, between its hole and its outer edge."},
 });
 
 namespace {
