@@ -94,9 +94,8 @@ struct ShapeDefinition {
     bool setUpFocusesEntry = true;
     // A shape with an option box shows `optionPictures` and computes
     // `optionFormula` while the box is ticked. While it is unticked, the
-    // title is `untickedTitle` where one is given: the same English, filed
-    // apart for the languages that name the curved surface apart from the
-    // whole.
+    // title is `untickedTitle` where one is given, which names the curved
+    // surface apart from the whole.
     std::optional<int> option = std::nullopt;
     std::array<std::string_view, 3> optionPictures = {};
     Expression optionFormula = {};

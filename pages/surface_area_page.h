@@ -123,7 +123,7 @@ inline constexpr ShapeDefinition shapes[] = {
     },
     {
         // The curved side only, or with both ends while "with ends" is ticked;
-        // other languages name the curved side in the title.
+        // the title names which.
         .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Cylinder"),
         .code = 5555,
         .title = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cylinder"),
@@ -137,7 +137,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .option = withEnds,
         .optionPictures = {"cylinder2w", "FormulaImageC5b"},
         .optionFormula = 2 * Pi * x1 * (x1 + x2),
-        .untickedTitle = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cylinder", "the curved surface alone, without the ends")},
+        .untickedTitle = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "Curved Surface Area of a Cylinder", "the curved surface alone, without the ends")},
     },
     {
         .item = MENSORA_TRANSLATABLE("SurfaceAreaPage", "Sphere"),
@@ -164,7 +164,7 @@ inline constexpr ShapeDefinition shapes[] = {
         .option = withBase,
         .optionPictures = {"Cone2b", "FormulaImageC7b"},
         .optionFormula = coneSide + Pi * square(x1),
-        .untickedTitle = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "Surface Area of a Cone", "the curved surface alone, without the base")},
+        .untickedTitle = {MENSORA_TRANSLATABLE("SurfaceAreaPage", "Curved Surface Area of a Cone", "the curved surface alone, without the base")},
     },
     {
         // A ring torus from r, the radius of the circle through the middle

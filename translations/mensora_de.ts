@@ -604,12 +604,12 @@
         <translation>Oberfläche eines Torus</translation>
     </message>
     <message>
-        <source>Surface Area of a Cylinder</source>
+        <source>Curved Surface Area of a Cylinder</source>
         <comment>the curved surface alone, without the ends</comment>
         <translation>Mantelfläche eines Zylinders</translation>
     </message>
     <message>
-        <source>Surface Area of a Cone</source>
+        <source>Curved Surface Area of a Cone</source>
         <comment>the curved surface alone, without the base</comment>
         <translation>Mantelfläche eines Kegels</translation>
     </message>

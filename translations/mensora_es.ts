@@ -604,12 +604,12 @@
         <translation>Área de un toro</translation>
     </message>
     <message>
-        <source>Surface Area of a Cylinder</source>
+        <source>Curved Surface Area of a Cylinder</source>
         <comment>the curved surface alone, without the ends</comment>
         <translation>Área lateral de un cilindro</translation>
     </message>
     <message>
-        <source>Surface Area of a Cone</source>
+        <source>Curved Surface Area of a Cone</source>
         <comment>the curved surface alone, without the base</comment>
         <translation>Área lateral de un cono</translation>
     </message>

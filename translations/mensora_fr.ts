@@ -604,12 +604,12 @@
         <translation>Aire d&apos;un tore</translation>
     </message>
     <message>
-        <source>Surface Area of a Cylinder</source>
+        <source>Curved Surface Area of a Cylinder</source>
         <comment>the curved surface alone, without the ends</comment>
         <translation>Aire latérale d&apos;un cylindre</translation>
     </message>
     <message>
-        <source>Surface Area of a Cone</source>
+        <source>Curved Surface Area of a Cone</source>
         <comment>the curved surface alone, without the base</comment>
         <translation>Aire latérale d&apos;un cône</translation>
     </message>

@@ -83,17 +83,17 @@ private slots:
         QCOMPARE(pageText("VolumePage", "Please input the length of the base!"), u"Bitte die Länge l eingeben!"_s);
     }
 
-    // One English title filed twice: the whole surface, and under its
-    // disambiguation the curved surface alone.
+    // A text filed with a disambiguation: the curved surface's title,
+    // beside the whole surface's.
     void findsADisambiguatedText()
     {
         QVERIFY(installLanguage(u"de"_s));
         const TranslatableText curved = surface_area_page::shapes[4].untickedTitle;
-        QCOMPARE(curved.text, "Surface Area of a Cylinder");
+        QCOMPARE(curved.text, "Curved Surface Area of a Cylinder");
         QCOMPARE(pageText("SurfaceAreaPage", curved.text, curved.disambiguation), u"Mantelfläche eines Zylinders"_s);
-        QCOMPARE(pageText("SurfaceAreaPage", curved.text), u"Oberfläche eines Zylinders"_s);
+        QCOMPARE(pageText("SurfaceAreaPage", surface_area_page::shapes[4].title), u"Oberfläche eines Zylinders"_s);
         removeLanguage();
-        QCOMPARE(pageText("SurfaceAreaPage", curved.text, curved.disambiguation), u"Surface Area of a Cylinder"_s);
+        QCOMPARE(pageText("SurfaceAreaPage", curved.text, curved.disambiguation), u"Curved Surface Area of a Cylinder"_s);
     }
 
     void refusesALanguageWithNoCatalogue()

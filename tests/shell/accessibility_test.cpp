@@ -126,7 +126,7 @@ private slots:
     {
         ui_->find<QTabWidget>("PageControl")->setCurrentIndex(2);
         face(u"GOSAItem4"_s)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cylinder"));
+        QCOMPARE(ui_->text("Name2"), QStringLiteral("Curved Surface Area of a Cylinder"));
         face(u"WithEnds"_s)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         ui_->find<QLineEdit>("GOSAinput1")->setText(u"2"_s);
         ui_->find<QLineEdit>("GOSAinput2")->setText(u"5"_s);
@@ -165,7 +165,7 @@ private slots:
         for (int step = 0; step < 4; ++step)
             press(Qt::Key_Down);
         press(Qt::Key_Tab);
-        QCOMPARE(ui_->text("Name2"), QStringLiteral("Surface Area of a Cylinder"));
+        QCOMPARE(ui_->text("Name2"), QStringLiteral("Curved Surface Area of a Cylinder"));
         // Leaving the list sets the page up and brings the focus back to
         // entry 1; the option box is reached backwards from there.
         for (int step = 0; step < 3 && ui_->focusName() != QStringLiteral("WithEnds"); ++step)

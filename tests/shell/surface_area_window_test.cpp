@@ -58,14 +58,14 @@ private slots:
                                  << "Pyramid2"
                                  << "FormulaImageC4" << middle
                                  << "\n\nA solid shape with a flat base and sides meeting at a vertex.";
-        QTest::newRow("cylinder") << 4 << "Surface Area of a Cylinder" << QStringList{radius, height, u""_s} << 2
+        QTest::newRow("cylinder") << 4 << "Curved Surface Area of a Cylinder" << QStringList{radius, height, u""_s} << 2
                                   << "cylinder2wo"
                                   << "FormulaImageC5" << middle
                                   << "\n\nA shape with uniform area of cross-section and circular ends.";
         QTest::newRow("sphere") << 5 << "Surface Area of a Sphere" << QStringList{radius, u""_s, u""_s} << 1
                                 << "sphere2"
                                 << "FormulaImageC6" << middle << "\n\nA perfectly rounded 3-D geometric solid.";
-        QTest::newRow("cone") << 6 << "Surface Area of a Cone" << QStringList{radius, height, u""_s} << 2 << "Cone2"
+        QTest::newRow("cone") << 6 << "Curved Surface Area of a Cone" << QStringList{radius, height, u""_s} << 2 << "Cone2"
                               << "FormulaImageC7" << left
                               << "A geometric solid consisting of a plane base bounded by a closed\n"
                                  "curve, usually a circle or an ellipse, every point of which is joined to a\n"
@@ -225,8 +225,8 @@ private slots:
         QVERIFY(ui_->visible("GOSAinput3"));
     }
 
-    // Unticked, the answer is the curved surface alone, which other
-    // languages name apart from the whole surface: the title follows the
+    // Unticked, the answer is the curved surface alone, which every
+    // language names apart from the whole surface: the title follows the
     // box, and each record of the working keeps the title it was shown under
     // and says in its measures whether the ends or the base were counted in.
     void titleFollowsTheOptionBox_data()
@@ -238,9 +238,9 @@ private slots:
         QTest::addColumn<QString>("ticked");
         QTest::addColumn<QString>("leftOut"); // the record's words for the box unticked
         QTest::addColumn<QString>("countedIn"); // and ticked
-        QTest::newRow("en cylinder") << "en" << 4 << "with ends" << "Surface Area of a Cylinder" << "Surface Area of a Cylinder"
+        QTest::newRow("en cylinder") << "en" << 4 << "with ends" << "Curved Surface Area of a Cylinder" << "Surface Area of a Cylinder"
                                      << "without ends" << "with ends";
-        QTest::newRow("en cone") << "en" << 6 << "with base" << "Surface Area of a Cone" << "Surface Area of a Cone"
+        QTest::newRow("en cone") << "en" << 6 << "with base" << "Curved Surface Area of a Cone" << "Surface Area of a Cone"
                                  << "without base" << "with base";
         QTest::newRow("de cylinder") << "de" << 4 << "Oberfläche" << "Mantelfläche eines Zylinders" << "Oberfläche eines Zylinders"
                                      << "ohne Grund- und Deckfläche" << "mit Grund- und Deckfläche";
