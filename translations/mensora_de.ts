@@ -345,6 +345,10 @@
 <context>
     <name>Shapes</name>
     <message>
+        <source>Capacity</source>
+        <translation>Fassungsvermögen</translation>
+    </message>
+    <message>
         <source>The Answer is :-</source>
         <translation>Das Ergebnis:</translation>
     </message>

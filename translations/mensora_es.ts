@@ -345,6 +345,10 @@
 <context>
     <name>Shapes</name>
     <message>
+        <source>Capacity</source>
+        <translation>Capacidad</translation>
+    </message>
+    <message>
         <source>The Answer is :-</source>
         <translation>Resultado:</translation>
     </message>

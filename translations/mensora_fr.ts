@@ -345,6 +345,10 @@
 <context>
     <name>Shapes</name>
     <message>
+        <source>Capacity</source>
+        <translation>Contenance</translation>
+    </message>
+    <message>
         <source>The Answer is :-</source>
         <translation>Résultat&#xa0;:</translation>
     </message>
