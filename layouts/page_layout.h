@@ -36,7 +36,7 @@ struct OptionLayout {
 };
 
 // A fixed text in a typeface of its own, such as the circle page's
-// "pi = 3.1415926536".
+// "pi ≈ 3.1415926536".
 struct NoteLayout {
     std::string_view name = {};
     Rect place = {};

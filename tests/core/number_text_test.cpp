@@ -157,11 +157,11 @@ TEST(EntryParse, TheCommaLanguagesReadEitherMark)
 
 TEST(NumberText, OnlyPointsBetweenDigitsTakeTheComma)
 {
-    EXPECT_EQ(withDecimalMark("= 3.1415926536", DecimalMark::Comma), "= 3,1415926536");
+    EXPECT_EQ(withDecimalMark("≈ 3.1415926536", DecimalMark::Comma), "≈ 3,1415926536");
     EXPECT_EQ(withDecimalMark("a = 45; r = 2.5", DecimalMark::Comma), "a = 45; r = 2,5");
     EXPECT_EQ(withDecimalMark(" 6.3E+0040", DecimalMark::Comma), " 6,3E+0040");
     EXPECT_EQ(withDecimalMark("Fig. 2. 1.5.", DecimalMark::Comma), "Fig. 2. 1,5.");
-    EXPECT_EQ(withDecimalMark("= 3.1415926536", DecimalMark::Point), "= 3.1415926536");
+    EXPECT_EQ(withDecimalMark("≈ 3.1415926536", DecimalMark::Point), "≈ 3.1415926536");
 }
 
 } // namespace

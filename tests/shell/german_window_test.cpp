@@ -301,7 +301,7 @@ private slots:
         const bool english = language == u"en"_s;
         const auto mark = [english](QString text) { return english ? text : text.replace(u'.', u','); };
         PageWindow ui(0);
-        QCOMPARE(ui.text("Label11"), mark(u"= 3.1415926536"_s));
+        QCOMPARE(ui.text("Label11"), mark(u"≈ 3.1415926536"_s));
         QTest::keyClicks(ui.find("CIRCInput1"), english ? u"2.5"_s : u"2,5"_s);
         QTest::mouseClick(ui.find("CalcButtonCirc"), Qt::LeftButton);
         QCOMPARE(ui.text("CIRCAnswer"), mark(u"15.71"_s));
