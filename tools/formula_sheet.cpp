@@ -80,11 +80,16 @@ void writeShape(std::ostream& out, const PageDefinition& page, const ShapeDefini
             << measureKindText(shape.measureKinds[entry]) << " |\n";
     }
     out << "\nAnswer: " << answerKindText(page.answerKind) << ".\n";
-    writeFormula(out, page.answerKind, shape, false);
-    if (shape.option) {
-        out << "\nWith \"" << page.options[*shape.option].caption << "\" ticked:\n";
-        writeFormula(out, page.answerKind, shape, true);
-    }
+    // A shape with an option box names what each state of the box computes.
+    const auto writeState = [&](bool ticked) {
+        if (shape.option)
+            out << "\n" << shownTitle(shape, ticked).text << ", with \"" << page.options[*shape.option].caption << "\" "
+                << (ticked ? "ticked" : "unticked") << ":\n";
+        writeFormula(out, page.answerKind, shape, ticked);
+    };
+    writeState(false);
+    if (shape.option)
+        writeState(true);
 }
 
 } // namespace
