@@ -98,7 +98,7 @@ private slots:
         QTest::newRow("triangle") << 6 << QStringList{u"3"_s, u"4"_s} << "6.00";
         QTest::newRow("trapezium") << 7 << QStringList{u"2"_s, u"4"_s, u"3"_s} << "9.00";
         QTest::newRow("rhombus") << 8 << QStringList{u"3"_s, u"4"_s} << "6.00";
-        QTest::newRow("torus") << 9 << QStringList{u"2"_s, u"4"_s} << "29.61";
+        QTest::newRow("torus") << 9 << QStringList{u"2"_s, u"4"_s} << "9.42";
     }
     void answers()
     {

@@ -315,7 +315,7 @@ private slots:
         auto* list = working->findChild<QListView*>(u"WorkingRecords"_s);
         QTRY_COMPARE(list->model()->rowCount(), 1);
         const QStringList lines = list->model()->index(0, 0).data().toString().split(u'\n');
-        QCOMPARE(lines.mid(2), (QStringList{mark(u"r = 2.5"_s), u"π × r × 2"_s, mark(u"= 3.1415926536 × 2.5 × 2"_s),
+        QCOMPARE(lines.mid(2), (QStringList{mark(u"r = 2.5"_s), u"c = 2πr"_s, mark(u"c = 2 × π × 2.5"_s), u"= 5π"_s,
                                            mark(u"≈ 15.71"_s)}));
         QCOMPARE(working->recordsText(), lines.join(u'\n') + u'\n');
         const TapeRecord& record = ui.window->tape()->records().back();

@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(ui.window->calculator().decimals(), 12);
         QTest::keyClicks(ui.find("CIRCInput1"), u"1"_s);
         QTest::keyClick(ui.window.get(), Qt::Key_U, Qt::AltModifier);
-        QCOMPARE(ui.text("CIRCAnswer"), QStringLiteral("6.283185307200"));
+        QCOMPARE(ui.text("CIRCAnswer"), QStringLiteral("6.283185307180"));
     }
 };
 

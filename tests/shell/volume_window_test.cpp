@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(QString::fromStdString(record.measures), u"r = 5 cm; h = 20 cm"_s);
         QCOMPARE(QString::fromStdString(record.answer), u"1570.80"_s);
         QCOMPARE(QString::fromStdString(record.unit), u"cm\u00b3"_s);
-        QVERIFY2(record.working.ends_with("\u2248 1570.80 cm\u00b3 \u2248 1.57 l"), record.working.c_str());
+        QVERIFY2(record.working.ends_with("\n*\u2248 1570.80 cm\u00b3\nCapacity \u2248 1.57 l"), record.working.c_str());
 
         // No unit: the label goes and the answer has all its room again.
         ui_->find<QAction>("UnitNone")->trigger();

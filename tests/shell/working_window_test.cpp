@@ -296,7 +296,7 @@ private slots:
         }
         QFile file(tapePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains(",r = 2.5,2,15.71,π × r × 2 = 3.1415926536 × 2.5 × 2 ≈ 15.71,\r\n"));
+        QVERIFY(file.readAll().contains(",r = 2.5,2,15.71,\"c = 2πr\nc = 2 × π × 2.5\n= 5π\n*≈ 15.71\",\r\n"));
 
         MainForm window(Settings::read());
         window.show();
@@ -304,7 +304,7 @@ private slots:
         auto* list = window.workingForm()->findChild<QListView*>(u"WorkingRecords"_s);
         QTRY_COMPARE(rowCount(list), 1);
         QCOMPARE(list->model()->index(0, 0).data(TapeModel::LinesRole).toStringList(),
-                 (QStringList{text(germanTitle), u"r = 2.5"_s, u"π × r × 2"_s, u"= 3.1415926536 × 2.5 × 2"_s, u"≈ 15.71"_s}));
+                 (QStringList{text(germanTitle), u"r = 2.5"_s, u"c = 2πr"_s, u"c = 2 × π × 2.5"_s, u"= 5π"_s, u"≈ 15.71"_s}));
     }
 
     void altWOpensTheWindowInFront()
@@ -467,7 +467,7 @@ private slots:
         QCOMPARE(text(tape().front().answer), u"12.5663706144"_s);
         QCOMPARE(tape().front().decimals, 10);
         QCOMPARE(rowCount(records()), 1);
-        QVERIFY(rowText(records(), 0).endsWith(u"= 12.5663706144"_s));
+        QVERIFY(rowText(records(), 0).endsWith(u"≈ 12.5663706144"_s));
         QVERIFY(inFile() == (std::vector<TapeRecord>{tape().front(), others}));
 
         auto* entry = ui_->find<QLineEdit>("CIRCInput1");
