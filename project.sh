@@ -29,7 +29,7 @@ test_packages=(
 )
 
 # The browser page's tools; node 20 or later comes from outside Debian.
-web_packages=(emscripten chromium cmake g++ make libboost-dev fonts-liberation python3-fonttools python3-brotli
+web_packages=(emscripten chromium cmake g++ make libboost-dev fonts-liberation fonts-liberation2 python3-fonttools python3-brotli
     qt6-l10n-tools qt6-translations-l10n)
 
 install_missing() {

@@ -562,7 +562,8 @@
       element("div", { className: "heading", textContent: record.heading }, item);
       const lines = element("div", { className: "lines" }, item);
       record.lines.forEach((line, i) => {
-        element("div", { className: i === 0 || i === record.answerLine ? "line answer" : "line", textContent: line }, lines);
+        const kind = i === 0 ? "line title" : i === record.answerLine ? "line answer" : "line";
+        element("div", { className: kind, textContent: line }, lines);
       });
     }
     list.scrollTop = list.scrollHeight;

@@ -51,6 +51,9 @@ async function calculate(pageIndex) {
 }
 
 const focusedId = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+// Each record of the Working dialog, its lines joined.
+const recordLines = () => page.$$eval("#WorkingRecords li .lines",
+  (items) => items.map((item) => [...item.children].map((line) => line.textContent).join("\n")));
 const answerOf = (pageIndex) => page.$eval(`#${answers[pageIndex]}`, (answer) => answer.value);
 
 // page, shape, typed texts, decimals, answer; or the message and the entry
@@ -60,18 +63,18 @@ const calculations = [
   { name: "diameter, ten places", page: 0, shape: 1, typed: ["10"], decimals: 10, answer: "3.1830988618" },
   { name: "circumference, no places", page: 0, shape: 0, typed: ["1"], decimals: 0, answer: " 6" },
   { name: "no radius", page: 0, shape: 0, typed: [""], decimals: 2, message: "Please input the length of the radius!", focus: "CIRCInput1" },
-  { name: "circle area, largest", page: 1, shape: 0, typed: ["9999999999"], decimals: 2, answer: "314159265297168138000.00" },
+  { name: "circle area, largest", page: 1, shape: 0, typed: ["9999999999"], decimals: 2, answer: "314159265296147470777.61" },
   { name: "sector", page: 1, shape: 1, typed: ["45", "10"], decimals: 2, answer: "39.27" },
   { name: "trapezium", page: 1, shape: 7, typed: ["2", "4", "3"], decimals: 2, answer: "9.00" },
-  { name: "torus area, ten places", page: 1, shape: 9, typed: ["1", "3"], decimals: 10, answer: "19.7392088023" },
+  { name: "ring area, ten places", page: 1, shape: 9, typed: ["1", "3"], decimals: 10, answer: "6.2831853072" },
   { name: "no trapezium height", page: 1, shape: 7, typed: ["1", "2", ""], decimals: 2, message: "Please input the perpendicular height!", focus: "GOAinput3" },
   { name: "cuboid surface", page: 2, shape: 1, typed: ["2", "3", "4"], decimals: 2, answer: "52.00" },
-  { name: "sphere surface, ten places", page: 2, shape: 5, typed: ["100"], decimals: 10, answer: "125663.7061440000" },
+  { name: "sphere surface, ten places", page: 2, shape: 5, typed: ["100"], decimals: 10, answer: "125663.7061435917" },
   { name: "pyramid surface", page: 2, shape: 3, typed: ["2", "3"], decimals: 2, answer: "16.65" },
   { name: "no cuboid breadth", page: 2, shape: 1, typed: ["7", "7", ""], decimals: 2, message: "Please input the breadth of the base!", focus: "GOSAinput3" },
   { name: "cone volume", page: 3, shape: 6, typed: ["3", "4"], decimals: 2, answer: "37.70" },
-  { name: "sphere volume, largest", page: 3, shape: 5, typed: ["9999999999"], decimals: 2, answer: "4188790203543362930000000000000.00" },
-  { name: "cylinder grouping", page: 3, shape: 4, typed: ["45842842", "54837"], decimals: 2, answer: "362048395802436698000.00" },
+  { name: "sphere volume, largest", page: 3, shape: 5, typed: ["9999999999"], decimals: 2, answer: "4188790203529753923306604255127.02" },
+  { name: "cylinder, long", page: 3, shape: 4, typed: ["45842842", "54837"], decimals: 2, answer: "362048395801260401552.58" },
   { name: "no cuboid length", page: 3, shape: 1, typed: ["2", "", "4"], decimals: 2, message: "Please input the length of the base!", focus: "GOVinput2" },
   { name: "sector beyond a whole turn", page: 1, shape: 1, typed: ["400", "2"], decimals: 2, message: "The angle of a sector cannot be more than 360 degrees.", focus: "GOAinput1" },
   { name: "torus tube thicker than twice its radius", page: 2, shape: 7, typed: ["1", "3"], decimals: 2, message: "The thickness h of the tube cannot be more than twice the radius r.", focus: "GOSAinput2" },
@@ -240,11 +243,13 @@ test("the tape keeps its records across a reload, and the working shows them", a
   assert.match(stored, /^time,page,shape,measures,decimals,answer,working,unit\r\n/);
   assert.equal(stored.trim().split("\r\n").length, 3);
   await page.click("#Working1");
-  const records = await page.$$eval("#WorkingRecords li .lines", (items) => items.map((item) => item.textContent));
-  assert.deepEqual(records, [
-    "Circumference of a Circle\nr = 2.5\nπ × r × 2\n= 3.1415926536 × 2.5 × 2\n≈ 15.71",
-    "Area of a Square\na = 3\na × a\n= 3 × 3\n= 9.00",
+  assert.deepEqual(await recordLines(), [
+    "Circumference of a Circle\nr = 2.5\nc = 2πr\nc = 2 × π × 2.5\n= 5π\n≈ 15.71",
+    "Area of a Square\na = 3\nA = a²\nA = 3²\n= 9.00",
   ]);
+  // The title and the answer asked for stand in bold.
+  assert.deepEqual(await page.$$eval("#WorkingRecords li .title, #WorkingRecords li .answer", (lines) => lines.map((line) => line.textContent)),
+    ["Circumference of a Circle", "≈ 15.71", "Area of a Square", "= 9.00"]);
 });
 
 test("the tape keeps the newest 1,000 records and moves older ones to the archive", async () => {
@@ -448,8 +453,7 @@ test("the unit menu: the unit beside the answer and in the working, kept for the
   assert.deepEqual(await placeOf("GOAunit"), places.answerUnit);
   assert.deepEqual(await placeOf("GOAanswer"), places.answerBesideUnit);
   await page.click("#Working1");
-  assert.equal(await page.textContent("#WorkingRecords li .lines"),
-    "Area of a Circle\nr = 2 cm\nr × r × π\n= 2 × 2 × 3.1415926536\n≈ 12.57 cm²");
+  assert.deepEqual(await recordLines(), ["Area of a Circle\nr = 2 cm\nA = πr²\nA = π × 2²\n= 4π\n≈ 12.57 cm²"]);
   assert.match(await page.evaluate(() => localStorage.getItem("mensora.tape")), /,cm²\r\n$/);
 
   page = await openPage(browser);
@@ -497,8 +501,7 @@ test("a decimal choice replaces the record of the answer it works out again; a C
   const stored = () => page.evaluate(() => localStorage.getItem("mensora.tape").trim().split("\r\n").slice(1));
   assert.deepEqual((await stored()).map((line) => line.split(",")[5]), ["15.7080"]);
   await page.click("#Working1");
-  assert.deepEqual(await page.$$eval("#WorkingRecords li .lines", (items) => items.map((item) => item.textContent.split("\n").pop())),
-    ["≈ 15.7080"]);
+  assert.deepEqual((await recordLines()).map((lines) => lines.split("\n").pop()), ["≈ 15.7080"]);
   await page.click("#CloseWorking");
   await typeEntries(0, ["2.5"]);
   await calculate(0);
