@@ -24,9 +24,9 @@ using namespace mensora;
 
 namespace {
 
-constexpr int kReadCases = 20'000;
-constexpr int kFormatCases = 20'000;
-constexpr int kShapeCases = 600; // of each shape, with and without its option
+constexpr int kReadCases = 30'000;
+constexpr int kFormatCases = 30'000;
+constexpr int kShapeCases = 1000; // of each shape, with and without its option
 
 // splitmix64: the same numbers on every system and library. Each draw is a
 // statement of its own, as the order in which a compiler works out the
