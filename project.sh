@@ -99,7 +99,7 @@ wasm_tests() {
 windows_window_tests() {
     install_missing ninja-build nsis
     local cached tests=(circle_window_test area_window_test surface_area_window_test volume_window_test
-        menu_tray_help_test settings_test working_window_test)
+        menu_tray_help_test settings_test working_window_test shape_rules_window_test)
     cached="$(tools/mingw-qt/build.sh)"
     "$cached/qt/bin/qt-cmake" -S . -B build-windows-gui -G Ninja \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \

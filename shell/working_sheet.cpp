@@ -72,11 +72,15 @@ void printRecords(QPagedPaintDevice& device, const QString& heading, const QMode
             device.newPage();
             top = 0;
         }
+        // Each record is laid out in the plain face, whatever the last
+        // line of the record before it was drawn in.
+        painter.save();
         for (const SheetLine& line : lines) {
             painter.setFont(line.font);
             painter.setPen(line.colour);
             painter.drawText(line.room.translated(0, top), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);
         }
+        painter.restore();
         top += height + gap;
     }
 }

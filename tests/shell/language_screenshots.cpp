@@ -2,7 +2,7 @@
 // language for a person to look at, into $MENSORA_SHOTS_DIR/LANGUAGE/
 // (./shots/LANGUAGE/ without it): each page with a shape set up, a missing
 // measure's message, the longest message of measures no shape has, the
-// menus, the help window and the Working window.
+// menus, the help window, the Working window and the sheet it prints.
 #include "language_checks.h"
 #include "window_fixture.h"
 #include "ui_test_main.h"
@@ -11,7 +11,9 @@
 #include "shell/working_form.h"
 
 #include <QDir>
+#include <QCheckBox>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QRegularExpression>
 
 using namespace mensora;
@@ -116,9 +118,26 @@ private slots:
         QTest::keyClicks(ui.find(QStringLiteral("GOSAinput2")), QStringLiteral("5"));
         QTest::mouseClick(ui.find(QStringLiteral("CalcButtonSArea")), Qt::LeftButton);
         save(ui.window.get(), QStringLiteral("cylinder-answer"));
+        // In centimetres: the cone with its base, whose working finds its
+        // slant height first, and a sphere's volume, with its capacity.
+        ui.find<QAction>(QStringLiteral("UnitCM"))->trigger();
+        QTest::mouseClick(ui.find(QStringLiteral("GOSAItem6")), Qt::LeftButton);
+        ui.find<QCheckBox>(QStringLiteral("WithBase"))->click();
+        QTest::keyClicks(ui.find(QStringLiteral("GOSAinput1")), QStringLiteral("2"));
+        QTest::keyClicks(ui.find(QStringLiteral("GOSAinput2")), QStringLiteral("3"));
+        QTest::mouseClick(ui.find(QStringLiteral("CalcButtonSArea")), Qt::LeftButton);
+        pages->setCurrentIndex(3);
+        QTest::mouseClick(ui.find(QStringLiteral("GOVItem5")), Qt::LeftButton);
+        QTest::keyClicks(ui.find(QStringLiteral("GOVinput1")), QStringLiteral("5"));
+        QTest::mouseClick(ui.find(QStringLiteral("CalcButtonVolume")), Qt::LeftButton);
         ui.find<QAction>(QStringLiteral("Working1"))->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(ui.window->workingForm()));
         save(ui.window->workingForm(), QStringLiteral("working"));
+        // The sheet that Print writes, as a PDF.
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder_.filePath(QStringLiteral("working-print.pdf")));
+        ui.window->workingForm()->print(printer);
         ui.window->workingForm()->close();
     }
 };

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
@@ -534,6 +535,37 @@ private slots:
         QCOMPARE(pages.size(), 1);
         for (std::size_t i = 0; i < tape().size(); ++i)
             QCOMPARE(pages.first().contains(text(tape()[i].answer)), chosen.contains(int(i)));
+    }
+
+    // Each printed record sets its title and the answer asked for in bold and
+    // nothing else, the second as the first: read back from the PDF's text
+    // runs, which pdftohtml marks <b> where the face is bold.
+    void printedRecordsBoldTheirTitleAndAnswer()
+    {
+        WorkingForm* working = openWorking();
+        ui_->find<QAction>("UnitCM")->trigger();
+        calculateCircle(u"2"_s);
+        calculateCircle(u"3"_s);
+        QTRY_COMPARE(rowCount(records()), 2);
+        QTemporaryDir folder;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(u"working.pdf"_s));
+        working->print(printer);
+        QProcess reader;
+        reader.start(u"pdftohtml"_s, {u"-xml"_s, u"-i"_s, u"-stdout"_s, folder.filePath(u"working.pdf"_s)});
+        if (!reader.waitForFinished() || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+            QSKIP("pdftohtml, of poppler-utils, is not installed");
+        QStringList bold;
+        QStringList plain;
+        static const QRegularExpression run(u"<text [^>]*>(<b>)?(.*?)(</b>)?</text>"_s);
+        for (auto match = run.globalMatch(QString::fromUtf8(reader.readAllStandardOutput())); match.hasNext();) {
+            const QRegularExpressionMatch line = match.next();
+            (line.captured(1).isEmpty() ? plain : bold) << line.captured(2);
+        }
+        QCOMPARE(bold, (QStringList{u"Working"_s, u"Circumference of a Circle"_s, u"≈ 12.57 cm"_s,
+                                    u"Circumference of a Circle"_s, u"≈ 18.85 cm"_s}));
+        QCOMPARE(plain.filter(u"c = 2 × π × "_s).size(), 2);
     }
 
     // A record is never split across two printed pages: each begins and
