@@ -562,8 +562,9 @@
       element("div", { className: "heading", textContent: record.heading }, item);
       const lines = element("div", { className: "lines" }, item);
       record.lines.forEach((line, i) => {
-        const kind = i === 0 ? "line title" : i === record.answerLine ? "line answer" : "line";
-        element("div", { className: kind, textContent: line }, lines);
+        // The title and the answer asked for stand in bold.
+        const bold = i === 0 || i === record.answerLine;
+        element("div", { className: bold ? "line bold" : "line", textContent: line }, lines);
       });
     }
     list.scrollTop = list.scrollHeight;

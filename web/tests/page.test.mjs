@@ -248,7 +248,7 @@ test("the tape keeps its records across a reload, and the working shows them", a
     "Area of a Square\na = 3\nA = a²\nA = 3²\n= 9.00",
   ]);
   // The title and the answer asked for stand in bold.
-  assert.deepEqual(await page.$$eval("#WorkingRecords li .title, #WorkingRecords li .answer", (lines) => lines.map((line) => line.textContent)),
+  assert.deepEqual(await page.$$eval("#WorkingRecords li .bold", (lines) => lines.map((line) => line.textContent)),
     ["Circumference of a Circle", "≈ 15.71", "Area of a Square", "= 9.00"]);
 });
 
