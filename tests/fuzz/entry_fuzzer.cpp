@@ -13,9 +13,9 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::u16string before = entry.text();
             const std::u16string pasted = pastedText(input);
             if (entry.paste(pasted) == PasteOutcome::Taken) {
-                check(parseEntry(entry.text(), mark).has_value());
+                check(readDecimal(entry.text(), mark).has_value());
                 onlyTyped = onlyTyped && pasted.empty();
             } else {
                 check(entry.text() == before);
@@ -100,10 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (onlyTyped) {
             check(invariants::isTypedNumber(text, mark));
             // Typed text is always a complete number, below 10^maxLength.
-            const auto number = parseEntry(text, mark);
+            const std::optional<Decimal> number = readDecimal(text, mark);
             check(number.has_value());
-            const double value = number->toDouble().value;
-            check(value >= 0 && value < std::pow(10.0, maxLength));
+            check(!number->negative && (number->isZero() || number->order() < maxLength));
         }
     }
     return 0;

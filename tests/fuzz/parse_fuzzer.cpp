@@ -1,22 +1,30 @@
 // Any bytes, of any length, as the text of an entry, read with either
-// decimal mark. The parse must accept exactly the texts of its grammar,
-// never give NaN, keep the sign it read, and, where the digits and the power
-// of ten are exact in extended precision, give the correctly rounded number
-// bit for bit.
+// decimal mark. The reading must accept exactly the texts of its grammar
+// and give the decimal they write: the same significant digits, sign and
+// power of ten as a reading of its own (the power cut only where the text's
+// exponent is beyond a billion). The decimal written as the working writes
+// it reads back the same; the text with the point reads the same as the
+// entry's wide text; and the exact value and the answer with enough places
+// give the digits back.
 
+#include "core/exact.h"
+#include "core/expression.h"
 #include "core/number_text.h"
 
-#include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <string>
 
-using mensora::Extended;
-
 namespace {
+
+using namespace mensora;
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
 
 // The first byte chooses how the rest is read: byte by byte (what a user
 // pastes is mostly ASCII) or as UTF-16 code units; and the decimal mark.
@@ -37,19 +45,19 @@ std::u16string entryText(const std::uint8_t* data, std::size_t size)
     return text;
 }
 
-// The grammar, read again on its own: blanks, a sign, digits, a point with
-// digits, an exponent with at least one digit.
+constexpr std::int64_t exponentLimit = 1'000'000'000;
+
+// The grammar, read again on its own: blanks, a sign, digits with at most
+// one mark, an exponent with at least one digit.
 struct Reading {
     bool accepted = false;
     bool negative = false;
-    int digits = 0; // in the whole number before any exponent
-    std::int64_t places = 0; // digits after the point
-    std::int64_t exponent = 0;
-    bool exponentExact = true; // not cut at a limit
-    std::string ascii; // the text, when accepted
+    std::string digits; // all of them, the fraction's too
+    std::int64_t places = 0; // digits after the mark
+    std::int64_t exponent = 0; // held at a little beyond the limit
 };
 
-Reading read(const std::u16string& text, mensora::DecimalMark mark)
+Reading read(const std::u16string& text, DecimalMark mark)
 {
     Reading r;
     std::size_t i = 0;
@@ -60,12 +68,10 @@ Reading read(const std::u16string& text, mensora::DecimalMark mark)
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         r.negative = text[i++] == u'-';
     for (; digit(i); ++i)
-        ++r.digits;
-    if (i < n && (text[i] == u'.' || (mark == mensora::DecimalMark::Comma && text[i] == u','))) {
-        for (++i; digit(i); ++i) {
-            ++r.digits;
-            ++r.places;
-        }
+        r.digits += static_cast<char>(text[i]);
+    if (i < n && (text[i] == u'.' || (mark == DecimalMark::Comma && text[i] == u','))) {
+        for (++i; digit(i); ++i, ++r.places)
+            r.digits += static_cast<char>(text[i]);
     }
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         ++i;
@@ -74,32 +80,22 @@ Reading read(const std::u16string& text, mensora::DecimalMark mark)
             negativeExponent = text[i++] == u'-';
         if (!digit(i))
             return r;
-        for (; digit(i); ++i) {
-            if (r.exponent > 100'000'000)
-                r.exponentExact = false;
-            else
-                r.exponent = r.exponent * 10 + (text[i] - u'0');
-        }
+        for (; digit(i); ++i)
+            r.exponent = std::min(r.exponent * 10 + (text[i] - u'0'), 10 * exponentLimit);
         if (negativeExponent)
             r.exponent = -r.exponent;
     }
     r.accepted = i == n;
-    if (r.accepted) {
-        r.ascii.assign(text.begin(), text.end());
-        std::replace(r.ascii.begin(), r.ascii.end(), ',', '.');
-    }
     return r;
 }
 
-long double asLongDouble(Extended x)
+bool ascii(const std::u16string& text)
 {
-    static_assert(LDBL_MANT_DIG == 64, "the exact comparison needs the x87 format");
-    long double value = 0;
-    const std::uint64_t significand = x.significandBits();
-    const std::uint16_t signAndExponent = x.signAndExponentBits();
-    std::memcpy(&value, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
-    return value;
+    for (const char16_t c : text) {
+        if (c >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -107,31 +103,44 @@ long double asLongDouble(Extended x)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::u16string text = entryText(data, size);
-    const auto mark = size > 0 && (data[0] & 2) ? mensora::DecimalMark::Comma : mensora::DecimalMark::Point;
-    const auto parsed = mensora::parseEntry(text, mark);
+    const DecimalMark mark = size > 0 && (data[0] & 2) ? DecimalMark::Comma : DecimalMark::Point;
+    const std::optional<Decimal> number = readDecimal(text, mark);
     const Reading reading = read(text, mark);
-    if (parsed.has_value() != reading.accepted)
-        std::abort();
-    if (!parsed)
+    check(number.has_value() == reading.accepted);
+    if (!number)
         return 0;
 
-    if (parsed->isNaN() || parsed->signBit() != reading.negative)
-        std::abort();
-    if (reading.digits == 0 && !parsed->isZero())
-        std::abort();
-    const Extended::DoubleResult number = parsed->toDouble();
-    if (number.overflow != (parsed->isFinite() && std::isinf(number.value)))
-        std::abort();
+    // The significant digits: no zero leads or ends them.
+    const std::size_t first = reading.digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        check(*number == Decimal{});
+        return 0;
+    }
+    const std::size_t last = reading.digits.find_last_not_of('0');
+    check(number->digits == reading.digits.substr(first, last - first + 1));
+    check(number->negative == reading.negative);
+    const auto trailingZeros = static_cast<std::int64_t>(reading.digits.size() - 1 - last);
+    if (reading.exponent >= -exponentLimit && reading.exponent <= exponentLimit)
+        check(number->exponent == reading.exponent - reading.places + trailingZeros);
 
-    // At most 19 digits are a whole number below 2^64, exact; 10^27 is the
-    // largest exact power of ten. One multiplication or division then
-    // rounds once, as a correct conversion does.
-    const std::int64_t power = reading.exponent - reading.places;
-    if (reading.digits > 0 && reading.digits <= 19 && reading.exponentExact && power >= -27 && power <= 27) {
-        const long double expected = std::strtold(reading.ascii.c_str(), nullptr);
-        const long double got = asLongDouble(*parsed);
-        if (std::memcmp(&expected, &got, 10) != 0)
-            std::abort();
+    if (mark == DecimalMark::Point && ascii(text))
+        check(readDecimal(std::string(text.begin(), text.end())) == number);
+    // An exponent cut at the limit would be cut again.
+    if (number->order() >= -exponentLimit && number->order() <= exponentLimit)
+        check(readDecimal(decimalText(*number)) == number);
+
+    // Building the exact value of a long number costs more than it tells.
+    if (number->digits.size() > 200 || number->order() < -300 || number->order() > 300)
+        return 0;
+    const Real value(terms::x1, {*number});
+    check(value.exactDecimal() == number);
+    // Below 2^120 the answer with as many places as the decimal has is
+    // exact: its digits are the decimal's.
+    if (number->order() < 36 && number->exponent >= -216) {
+        const int places = static_cast<int>(std::max<std::int64_t>(0, -number->exponent));
+        std::string answer = formatAnswer(value, places, DecimalMark::Point);
+        answer.erase(0, answer.find_first_not_of(' '));
+        check(readDecimal(answer) == number);
     }
     return 0;
 }
