@@ -247,31 +247,32 @@ Symbolic root(const Symbolic& x, unsigned n)
     return result;
 }
 
-Symbolic symbolicValue(const Expression& formula, const std::array<Rational, 3>& measures)
+// Runs a formula's postfix steps on the values that `algebra` works in:
+// exact forms or bounds. Nothing where a division cannot be done.
+template <typename Algebra>
+auto evaluated(const Expression& formula, const Algebra& algebra) -> std::optional<decltype(algebra.pi())>
 {
-    std::vector<Symbolic> stack;
+    using Value = decltype(algebra.pi());
+    std::vector<Value> stack;
     for (const Token& token : formula.tokens()) {
         switch (token.step) {
         case Step::Entry:
-            stack.push_back(Symbolic::rational(measures[token.entry]));
+            stack.push_back(algebra.exact(algebra.measures[token.entry]));
             continue;
         case Step::Number:
-            stack.push_back(Symbolic::rational(Rational(token.numerator, token.denominator)));
+            stack.push_back(algebra.exact(Rational(token.numerator, token.denominator)));
             continue;
-        case Step::Pi: {
-            Symbolic pi;
-            pi.terms[1] = {1, 0};
-            stack.push_back(pi);
+        case Step::Pi:
+            stack.push_back(algebra.pi());
             continue;
-        }
         case Step::Square:
-            stack.back() = multiply(stack.back(), stack.back());
+            stack.back() = algebra.multiply(stack.back(), stack.back());
             continue;
         case Step::Cube:
-            stack.back() = multiply(multiply(stack.back(), stack.back()), stack.back());
+            stack.back() = algebra.multiply(algebra.multiply(stack.back(), stack.back()), stack.back());
             continue;
         case Step::SquareRoot:
-            stack.back() = root(stack.back(), 2);
+            stack.back() = algebra.squareRoot(stack.back());
             continue;
         case Step::Slant:
             continue;
@@ -281,20 +282,54 @@ Symbolic symbolicValue(const Expression& formula, const std::array<Rational, 3>&
         case Step::Divide:
             break;
         }
-        Symbolic right = std::move(stack.back());
+        Value right = std::move(stack.back());
         stack.pop_back();
-        Symbolic& left = stack.back();
-        if (token.step == Step::Add)
-            left = add(left, right);
-        else if (token.step == Step::Subtract)
-            left = add(left, negated(right));
-        else if (token.step == Step::Multiply)
-            left = multiply(left, right);
-        else
-            left = divide(left, right).value_or(Symbolic::of(Kind::Unknown));
+        Value& left = stack.back();
+        if (token.step == Step::Add) {
+            left = algebra.add(left, right);
+        } else if (token.step == Step::Subtract) {
+            left = algebra.subtract(left, right);
+        } else if (token.step == Step::Multiply) {
+            left = algebra.multiply(left, right);
+        } else {
+            std::optional<Value> quotient = algebra.divide(left, right);
+            if (!quotient)
+                return std::nullopt;
+            left = std::move(*quotient);
+        }
     }
-    return stack.empty() ? Symbolic::rational(0) : stack.back();
+    // No formula is worth 0.
+    return stack.empty() ? algebra.exact(0) : stack.back();
 }
+
+// The exact forms of the values.
+struct SymbolicAlgebra {
+    const std::array<Rational, 3>& measures;
+
+    Symbolic exact(const Rational& value) const { return Symbolic::rational(value); }
+    Symbolic pi() const
+    {
+        Symbolic pi;
+        pi.terms[1] = {1, 0};
+        return pi;
+    }
+    Symbolic add(const Symbolic& x, const Symbolic& y) const { return mensora::add(x, y); }
+    Symbolic subtract(const Symbolic& x, const Symbolic& y) const { return mensora::add(x, negated(y)); }
+    Symbolic multiply(const Symbolic& x, const Symbolic& y) const { return mensora::multiply(x, y); }
+    std::optional<Symbolic> divide(const Symbolic& x, const Symbolic& y) const { return mensora::divide(x, y); }
+    Symbolic squareRoot(const Symbolic& x) const { return root(x, 2); }
+};
+
+// Bounds on the values, at the bits of `arithmetic`.
+struct BoundsAlgebra : bounds::Arithmetic {
+    const std::array<Rational, 3>& measures;
+
+    BoundsAlgebra(int bits, const std::array<Rational, 3>& measures)
+        : bounds::Arithmetic(bits)
+        , measures(measures)
+    {
+    }
+};
 
 // Far more bits than any value of a formula needs; an unknown value that
 // lies exactly on a boundary stops narrowing here.
@@ -313,53 +348,7 @@ struct Real::Knowledge {
     // is too close to 0 to tell its sign.
     std::optional<Interval> enclose(int bits) const
     {
-        const bounds::Arithmetic arithmetic(bits);
-        std::vector<Interval> stack;
-        for (const Token& token : formula.tokens()) {
-            switch (token.step) {
-            case Step::Entry:
-                stack.push_back(arithmetic.exact(measures[token.entry]));
-                continue;
-            case Step::Number:
-                stack.push_back(arithmetic.exact(Rational(token.numerator, token.denominator)));
-                continue;
-            case Step::Pi:
-                stack.push_back(arithmetic.pi());
-                continue;
-            case Step::Square:
-                stack.back() = arithmetic.multiply(stack.back(), stack.back());
-                continue;
-            case Step::Cube:
-                stack.back() = arithmetic.multiply(arithmetic.multiply(stack.back(), stack.back()), stack.back());
-                continue;
-            case Step::SquareRoot:
-                stack.back() = arithmetic.squareRoot(stack.back());
-                continue;
-            case Step::Slant:
-                continue;
-            case Step::Add:
-            case Step::Subtract:
-            case Step::Multiply:
-            case Step::Divide:
-                break;
-            }
-            const Interval right = std::move(stack.back());
-            stack.pop_back();
-            Interval& left = stack.back();
-            if (token.step == Step::Add) {
-                left = arithmetic.add(left, right);
-            } else if (token.step == Step::Subtract) {
-                left = arithmetic.subtract(left, right);
-            } else if (token.step == Step::Multiply) {
-                left = arithmetic.multiply(left, right);
-            } else {
-                std::optional<Interval> quotient = arithmetic.divide(left, right);
-                if (!quotient)
-                    return std::nullopt;
-                left = std::move(*quotient);
-            }
-        }
-        return stack.back();
+        return evaluated(formula, BoundsAlgebra(bits, measures));
     }
 
     // Near the power of ten of the leading digit of a nonzero value: off by
@@ -404,7 +393,8 @@ Real::Real(const Expression& formula, const Measures& measures)
     knowledge->formula = formula;
     for (std::size_t i = 0; i < measures.size(); ++i)
         knowledge->measures[i] = rationalOf(measures[i]);
-    knowledge->symbolic = symbolicValue(formula, knowledge->measures);
+    // A division by 0 has no value; no formula of a page divides by a measure.
+    knowledge->symbolic = evaluated(formula, SymbolicAlgebra{knowledge->measures}).value_or(Symbolic::of(Kind::Unknown));
     if (knowledge->symbolic.isRational())
         knowledge->exact = knowledge->symbolic.rationalValue();
     knowledge_ = std::move(knowledge);
