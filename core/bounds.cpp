@@ -1,6 +1,7 @@
 #include "core/bounds.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 
 namespace mensora::bounds {
@@ -100,6 +101,25 @@ Integer ceilQuotient(const Integer& a, const Integer& b)
     Integer remainder;
     boost::multiprecision::divide_qr(a, b, quotient, remainder);
     return remainder > 0 ? quotient + 1 : quotient;
+}
+
+std::string decimalDigits(const Integer& value)
+{
+    // Eighteen digits at a time, from the last.
+    constexpr std::uint64_t chunk = 1'000'000'000'000'000'000;
+    Integer rest = boost::multiprecision::abs(value);
+    std::string digits;
+    do {
+        Integer quotient;
+        Integer remainder;
+        boost::multiprecision::divide_qr(rest, Integer(chunk), quotient, remainder);
+        std::string part = std::to_string(remainder.convert_to<std::uint64_t>());
+        if (quotient != 0)
+            part.insert(0, 18 - part.size(), '0');
+        digits.insert(0, part);
+        rest = std::move(quotient);
+    } while (rest != 0);
+    return value < 0 ? "-" + digits : digits;
 }
 
 Integer floorRoot(const Integer& a, unsigned n)

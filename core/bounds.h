@@ -7,6 +7,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <optional>
+#include <string>
 
 namespace mensora::bounds {
 
@@ -43,6 +44,11 @@ public:
 private:
     int bits_;
 };
+
+// The decimal digits of an integer, with "-" before a negative one. Boost's
+// own str() brings the standard streams and locales with it, which would
+// double the size of the browser page's model.
+std::string decimalDigits(const Integer& value);
 
 // The integer root of a non-negative integer: the greatest r with r^n <= a.
 Integer floorRoot(const Integer& a, unsigned n);

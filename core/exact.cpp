@@ -52,14 +52,14 @@ std::optional<Decimal> decimalOf(const Rational& value)
     // places is at least the power of ten that clears the denominator.
     Integer top = boost::multiprecision::abs(boost::multiprecision::numerator(value)) * powerOfTen(places)
         / boost::multiprecision::denominator(value);
-    Decimal number{.negative = value < 0, .exponent = -places};
+    Decimal number{.negative = value < 0, .digits = {}, .exponent = -places};
     if (top == 0)
         return Decimal{};
     while (top % 10 == 0) {
         top /= 10;
         ++number.exponent;
     }
-    number.digits = top.str();
+    number.digits = bounds::decimalDigits(top);
     return number;
 }
 
@@ -356,14 +356,14 @@ struct Real::Knowledge {
     std::int64_t orderEstimate() const
     {
         if (exact) {
-            const auto digits = [](const Integer& n) { return static_cast<std::int64_t>(Integer(boost::multiprecision::abs(n)).str().size()); };
+            const auto digits = [](const Integer& n) { return static_cast<std::int64_t>(bounds::decimalDigits(boost::multiprecision::abs(n)).size()); };
             return digits(boost::multiprecision::numerator(*exact)) - digits(boost::multiprecision::denominator(*exact));
         }
         constexpr int bits = 64;
         const Interval bounds = enclose(bits).value_or(Interval{1, 1});
         const Integer magnitude = boost::multiprecision::abs(bounds.hi) + 1;
         // 2^64 has 20 digits.
-        return static_cast<std::int64_t>(magnitude.str().size()) - 20 + power;
+        return static_cast<std::int64_t>(bounds::decimalDigits(magnitude).size()) - 20 + power;
     }
 
     // Runs `decide` on ever narrower bounds, with the scale 10^power, until
@@ -478,7 +478,7 @@ std::string Real::magnitudeRounded(int places) const
             return rounded;
         });
     }
-    std::string digits = units.str();
+    std::string digits = bounds::decimalDigits(units);
     if (places <= 0)
         return digits;
     if (digits.size() <= static_cast<std::size_t>(places))
@@ -528,8 +528,8 @@ std::optional<std::string> Real::piMultiple() const
         return decimalText(*decimal) + pi;
     }
     const Integer top = boost::multiprecision::numerator(surd.a);
-    const std::string numerator = top == 1 ? "" : top == -1 ? "-" : top.str();
-    return numerator + pi + " \u00f7 " + boost::multiprecision::denominator(surd.a).str();
+    const std::string numerator = top == 1 ? "" : top == -1 ? "-" : bounds::decimalDigits(top);
+    return numerator + pi + " \u00f7 " + bounds::decimalDigits(boost::multiprecision::denominator(surd.a));
 }
 
 std::string decimalText(const Decimal& number)

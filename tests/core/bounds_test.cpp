@@ -33,6 +33,16 @@ TEST(Bounds, QuotientsRoundTowardsTheirSide)
     EXPECT_EQ(ceilQuotient(-8, 2), -4);
 }
 
+TEST(Bounds, DecimalDigitsAcrossTheirChunks)
+{
+    EXPECT_EQ(decimalDigits(0), "0");
+    EXPECT_EQ(decimalDigits(-7), "-7");
+    EXPECT_EQ(decimalDigits(Integer("999999999999999999")), "999999999999999999");
+    EXPECT_EQ(decimalDigits(Integer("1000000000000000000")), "1000000000000000000");
+    EXPECT_EQ(decimalDigits(Integer("-1000000000000000000000000000000000000042")), "-1000000000000000000000000000000000000042");
+    EXPECT_EQ(decimalDigits(boost::multiprecision::pow(Integer(2), 120)), "1329227995784915872903807060280344576");
+}
+
 TEST(Bounds, IntegerRoots)
 {
     EXPECT_EQ(floorRoot(Integer(0), 3), 0);
@@ -76,13 +86,15 @@ TEST(Bounds, OperationsHoldTheExactResult)
         ASSERT_TRUE(holds(arithmetic.add(x, y), bits, a + b));
         ASSERT_TRUE(holds(arithmetic.subtract(x, y), bits, a - b));
         ASSERT_TRUE(holds(arithmetic.multiply(x, y), bits, a * b));
-        if (const auto quotient = arithmetic.divide(x, y))
+        if (const auto quotient = arithmetic.divide(x, y)) {
             ASSERT_TRUE(holds(*quotient, bits, a / b));
+        }
         const Rational square = a * a;
         ASSERT_TRUE(holds(arithmetic.squareRoot(arithmetic.exact(square)), bits, boost::multiprecision::abs(a)));
         const Rational cube = square * a;
-        if (a >= 0)
+        if (a >= 0) {
             ASSERT_TRUE(holds(arithmetic.cubeRoot(arithmetic.exact(cube)), bits, a));
+        }
     }
 }
 
