@@ -42,3 +42,14 @@ export async function openPage(browser, query = "") {
   await page.waitForSelector("#TMainForm[data-ready]");
   return page;
 }
+
+// The page opened anew on empty storage, as each test starts.
+export async function openCleanPage(browser) {
+  await (await openPage(browser)).evaluate(() => localStorage.clear());
+  const page = await openPage(browser);
+  page.setDefaultTimeout(5000);
+  return page;
+}
+
+// The id of the control that has the keyboard focus.
+export const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);

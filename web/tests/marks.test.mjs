@@ -3,7 +3,7 @@
 // typed over a selection that holds the mark.
 import { test, before, after, beforeEach } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, openPage, pageUrl } from "./browser.mjs";
+import { openBrowser, openCleanPage, openPage, pageUrl, focusedId as focusedIdOf } from "./browser.mjs";
 
 let browser;
 let page;
@@ -14,13 +14,10 @@ after(async () => {
   await browser.close();
 });
 beforeEach(async () => {
-  page = await openPage(browser);
-  await page.evaluate(() => localStorage.clear());
-  page = await openPage(browser);
-  page.setDefaultTimeout(5000);
+  page = await openCleanPage(browser);
 });
 
-const focusedId = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+const focusedId = () => focusedIdOf(page);
 const boxOpen = async () => (await page.$("#MessageBox[open]")) !== null;
 
 // Types `before` into the entry key by key, selects it all if asked, then

@@ -2,7 +2,7 @@
 // language, the tape across a reload, and no request beyond the folder.
 import { test, before, after, beforeEach } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, openPage, pageUrl, siteFolder } from "./browser.mjs";
+import { openBrowser, openCleanPage, openPage, pageUrl, siteFolder, focusedId as focusedIdOf } from "./browser.mjs";
 import { pathToFileURL } from "node:url";
 import { readFileSync } from "node:fs";
 
@@ -15,10 +15,7 @@ after(async () => {
   await browser.close();
 });
 beforeEach(async () => {
-  page = await openPage(browser);
-  await page.evaluate(() => localStorage.clear());
-  page = await openPage(browser);
-  page.setDefaultTimeout(5000);
+  page = await openCleanPage(browser);
 });
 
 const tabs = ["TabSheet1Tab", "TabSheet2Tab", "TabSheet3Tab", "TabSheet4Tab"];
@@ -50,7 +47,7 @@ async function calculate(pageIndex) {
   await page.click(`#${calculateButtons[pageIndex]}`);
 }
 
-const focusedId = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+const focusedId = () => focusedIdOf(page);
 // Each record of the Working dialog, its lines joined.
 const recordLines = () => page.$$eval("#WorkingRecords li .lines",
   (items) => items.map((item) => [...item.children].map((line) => line.textContent).join("\n")));
