@@ -450,17 +450,21 @@ bool Real::aboveLargestDouble() const
 {
     // (2^53 − 1) × 2^971
     static const Decimal largest = decimalOf(Rational(((Integer(1) << DBL_MANT_DIG) - 1) << (DBL_MAX_EXP - DBL_MANT_DIG))).value();
-    Decimal negativeLargest = largest;
-    negativeLargest.negative = true;
-    return compare(largest) > 0 || compare(negativeLargest) < 0;
+    return compareMagnitude(largest) > 0;
 }
 
 bool Real::atLeastPowerOfTwo(int power) const
 {
-    const Decimal bound = decimalOf(Rational(Integer(1) << power)).value();
+    return compareMagnitude(decimalOf(Rational(Integer(1) << power)).value()) >= 0;
+}
+
+int Real::compareMagnitude(const Decimal& bound) const
+{
+    if (sign() >= 0)
+        return compare(bound);
     Decimal negativeBound = bound;
     negativeBound.negative = true;
-    return compare(bound) >= 0 || compare(negativeBound) <= 0;
+    return -compare(negativeBound);
 }
 
 std::string Real::magnitudeRounded(int places) const
@@ -491,12 +495,7 @@ Real::TwoDigits Real::twoSignificantDigits() const
 {
     // The power of ten of the leading digit: the largest e with 10^e at
     // most the magnitude.
-    const auto atLeast = [&](std::int64_t e) {
-        const Decimal bound{.digits = "1", .exponent = e};
-        Decimal negativeBound = bound;
-        negativeBound.negative = true;
-        return compare(bound) >= 0 || compare(negativeBound) <= 0;
-    };
+    const auto atLeast = [&](std::int64_t e) { return compareMagnitude(Decimal{.digits = "1", .exponent = e}) >= 0; };
     if (sign() == 0)
         return {'0', '0', 0};
     std::int64_t e = knowledge_->orderEstimate();

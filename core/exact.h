@@ -50,6 +50,9 @@ public:
     int compare(const Decimal& number) const;
     int sign() const;
     bool equals(const Decimal& number) const { return compare(number) == 0; }
+    // -1, 0 or 1 as its magnitude is below, equal to or above `bound`, which
+    // is not negative.
+    int compareMagnitude(const Decimal& bound) const;
     // Whether its magnitude is above the largest finite double, or at least
     // 2^power.
     bool aboveLargestDouble() const;

@@ -105,7 +105,7 @@ std::optional<Capacity> capacity(const Real& volume, int decimals, LengthUnit un
     const bool scientific = answer.find('E') != std::string::npos;
     // Two digits and an exponent below 0 say less than a litre.
     const bool belowOneLitre = scientific ? litres.twoSignificantDigits().exponent < 0
-                                          : litres.compare(Decimal{.digits = "1"}) < 0 && litres.compare(Decimal{.negative = true, .digits = "1"}) > 0;
+                                          : litres.compareMagnitude(Decimal{.digits = "1"}) < 0;
     const Real shown = belowOneLitre ? litres.timesPowerOfTen(litreToMillilitre) : litres;
     std::string number;
     if (scientific) {
